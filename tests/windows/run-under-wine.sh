@@ -32,16 +32,41 @@ WINEDEBUG=-all
 WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+
 if [ ! -f "$prefix/system.reg" ]; then
   mkdir -p "$prefix"
   (
     if command -v flock >/dev/null 2>&1; then flock 9; fi
     if [ ! -f "$prefix/system.reg" ]; then
       "$wine" wineboot --init >/dev/null 2>&1 || true
-      wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
       "$wineserver" --wait 2>/dev/null || true
     fi
   ) 9>"$prefix.lock"
 fi
 
-exec "$wine" "$@"
+# A server that outlives each program by 30 seconds. A server started on demand ends as soon
+# as its last program does, and a program that connects while it is ending fails with
+# "recvmsg: Connection reset by peer"; one long-lived server serves the whole test run.
+# When a server is running already this returns at once.
+"$wineserver" -p30 >/dev/null 2>&1 || true
+
+# Now and then Wine ends a program before it starts, with exit code 1 and no output at all
+# (no test program and no run of keyloom.exe ends like that). Such a start is tried again;
+# the output is held until the program ends so that a retried start shows nothing twice.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+attempt=1
+while :; do
+  rc=0
+  "$wine" "$@" >"$out" 2>"$err" || rc=$?
+  if [ "$rc" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ] || [ "$attempt" -ge 3 ]; then
+    break
+  fi
+  echo "$0: Wine ended $1 with exit code $rc and no output; starting it again" >&2
+  attempt=$((attempt + 1))
+done
+cat "$out"
+cat "$err" >&2
+exit "$rc"
