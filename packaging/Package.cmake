@@ -68,10 +68,6 @@ they suit test data and placeholders, not secrets that must resist an attacker."
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(KEYLOOM_STATIC_LINK)
-  # Conversions to legacy character sets load the C library's gconv modules at run time.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36)")
-endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Time stamps in the package come from SOURCE_DATE_EPOCH; the script below gives it a default
