@@ -56,8 +56,8 @@ set(CPACK_PACKAGE_NAME keyloom)
 set(CPACK_PACKAGE_VENDOR "Keyloom")
 set(CPACK_PACKAGE_CONTACT "Keyloom maintainers <maintainers@keyloom.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Random passwords and a GUID, each with a secure hash")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Keyloom is a console program that prints a set of freshly generated passwords
+# CPack puts the summary on the first line and this text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Keyloom is a console program that prints a set of freshly generated passwords
 of a given length (simple, complex and custom) and a GUID-shaped identifier,
 each next to its hash: MD5, SHA-1, SHA-2 or SHA-3, computed by the program
 itself. Options choose the layout, from a labelled report to one line ready
