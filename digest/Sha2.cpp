@@ -1,5 +1,7 @@
 #include "digest/Sha2.h"
 
+#include <iterator>
+
 #include "digest/Sha2Rounds.h"
 #include "digest/WordOps.h"
 
@@ -24,14 +26,9 @@ void TSHA2_256Base::CompressBlock(const std::uint8_t* bytes, std::int32_t count,
 
 void TSHA2_256::Reset() {
   // FIPS 180-4, section 5.3.3.
-  State[0] = 0x6A09E667;
-  State[1] = 0xBB67AE85;
-  State[2] = 0x3C6EF372;
-  State[3] = 0xA54FF53A;
-  State[4] = 0x510E527F;
-  State[5] = 0x9B05688C;
-  State[6] = 0x1F83D9AB;
-  State[7] = 0x5BE0CD19;
+  static constexpr std::uint32_t kInitial[8] = {0x6A09E667, 0xBB67AE85, 0x3C6EF372, 0xA54FF53A,
+                                                0x510E527F, 0x9B05688C, 0x1F83D9AB, 0x5BE0CD19};
+  State.assign(std::begin(kInitial), std::end(kInitial));
   TBlockHash::Reset();
 }
 
@@ -67,14 +64,10 @@ THashBytes TSHA2_512Base::ReadOutWords(std::size_t words) const {
 
 void TSHA2_384::Reset() {
   // FIPS 180-4, section 5.3.4.
-  State[0] = 0xCBBB9D5DC1059ED8ULL;
-  State[1] = 0x629A292A367CD507ULL;
-  State[2] = 0x9159015A3070DD17ULL;
-  State[3] = 0x152FECD8F70E5939ULL;
-  State[4] = 0x67332667FFC00B31ULL;
-  State[5] = 0x8EB44A8768581511ULL;
-  State[6] = 0xDB0C2E0D64F98FA7ULL;
-  State[7] = 0x47B5481DBEFA4FA4ULL;
+  static constexpr std::uint64_t kInitial[8] = {
+      0xCBBB9D5DC1059ED8ULL, 0x629A292A367CD507ULL, 0x9159015A3070DD17ULL, 0x152FECD8F70E5939ULL,
+      0x67332667FFC00B31ULL, 0x8EB44A8768581511ULL, 0xDB0C2E0D64F98FA7ULL, 0x47B5481DBEFA4FA4ULL};
+  State.assign(std::begin(kInitial), std::end(kInitial));
   TBlockHash::Reset();
 }
 
@@ -86,14 +79,10 @@ IDigestPtr TSHA2_384::Clone() const {
 
 void TSHA2_512::Reset() {
   // FIPS 180-4, section 5.3.5.
-  State[0] = 0x6A09E667F3BCC908ULL;
-  State[1] = 0xBB67AE8584CAA73BULL;
-  State[2] = 0x3C6EF372FE94F82BULL;
-  State[3] = 0xA54FF53A5F1D36F1ULL;
-  State[4] = 0x510E527FADE682D1ULL;
-  State[5] = 0x9B05688C2B3E6C1FULL;
-  State[6] = 0x1F83D9ABFB41BD6BULL;
-  State[7] = 0x5BE0CD19137E2179ULL;
+  static constexpr std::uint64_t kInitial[8] = {
+      0x6A09E667F3BCC908ULL, 0xBB67AE8584CAA73BULL, 0x3C6EF372FE94F82BULL, 0xA54FF53A5F1D36F1ULL,
+      0x510E527FADE682D1ULL, 0x9B05688C2B3E6C1FULL, 0x1F83D9ABFB41BD6BULL, 0x5BE0CD19137E2179ULL};
+  State.assign(std::begin(kInitial), std::end(kInitial));
   TBlockHash::Reset();
 }
 
