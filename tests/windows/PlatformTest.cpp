@@ -120,10 +120,10 @@ TEST(WindowsPlatform, ARefusedWriteRaisesEInOutError) {
   ::CloseHandle(write_end);
   EXPECT_TRUE(raised);
 
-  // No standard error at all.
+  // No standard error at all: a lost diagnostic, which does not end the run.
   const HANDLE saved_err = ::GetStdHandle(STD_ERROR_HANDLE);
   ::SetStdHandle(STD_ERROR_HANDLE, nullptr);
-  EXPECT_THROW(platform->StandardError().Line("lost"), EInOutError);
+  EXPECT_NO_THROW(platform->StandardError().Line("lost"));
   ::SetStdHandle(STD_ERROR_HANDLE, saved_err);
 }
 
