@@ -1,6 +1,4 @@
 // The POSIX side of the platform interface.
-#include <langinfo.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unwind.h>
@@ -14,6 +12,7 @@
 #include "platform/ProcessPlatform.h"
 #include "platform/posix/ElfVersionInfo.h"
 #include "platform/posix/PosixCodePages.h"
+#include "platform/posix/PosixLocale.h"
 
 namespace keyloom {
 namespace {
@@ -79,34 +78,6 @@ ByteString ReadOwnPath(CodePage page) {
   return ByteString(path.substr(0, CutAtCharacter(path, kMaxPathUsed, page)), kAnsiCodePage);
 }
 
-// The character set of the locale `name`; the ANSI tag when that is the LC_CTYPE locale
-// `ctype_name`, whose set the code pages stand for already.
-CodePage PageOfCategory(PosixCodePages& pages, const char* name, const std::string& ctype_name) {
-  if (name == nullptr || ctype_name == name) return kAnsiCodePage;
-  const locale_t locale = ::newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
-  if (locale == static_cast<locale_t>(nullptr)) return kAnsiCodePage;
-  const CodePage page = pages.PageOfCharset(::nl_langinfo_l(CODESET, locale));
-  ::freelocale(locale);
-  return page;
-}
-
-// The month names come from LC_TIME and are in LC_TIME's character set, which need not be
-// the console's; tagged with that set, they are converted when written.
-MonthNames ReadMonthNames(PosixCodePages& pages, const std::string& ctype_name) {
-  static constexpr nl_item kItems[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
-                                         ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
-  MonthNames names = EnglishMonthNames();
-  // Only the categories the program reads are loaded: each costs file reads at start-up.
-  const char* time_name = std::setlocale(LC_TIME, "");
-  if (time_name == nullptr) return names;
-  const CodePage page = PageOfCategory(pages, time_name, ctype_name);
-  for (int i = 0; i < 12; ++i) {
-    const char* text = nl_langinfo(kItems[i]);
-    if (text != nullptr && *text != '\0') names[i] = ByteString(std::string_view(text), page);
-  }
-  return names;
-}
-
 class PosixPlatform final : public ProcessPlatform {
  public:
   PosixPlatform(int argc, char** argv) : ProcessPlatform(argc, argv, out_, err_, "\n") {}
@@ -124,14 +95,12 @@ class PosixPlatform final : public ProcessPlatform {
  private:
   // A terminal shows the locale's character set, so the console page is the ANSI one.
   StartValues ReadStartValues() override {
-    const char* ctype = std::setlocale(LC_CTYPE, "");
-    const std::string ctype_name = ctype != nullptr ? ctype : "";
-    code_pages_ = ctype != nullptr ? PosixCodePages::ForCharset(nl_langinfo(CODESET))
-                                   : PosixCodePages(kUtf8CodePage);
+    const std::string ctype_name = LocaleNameFromEnvironment("LC_CTYPE");
+    code_pages_ = ReadConsoleCodePages(ctype_name);
     StartValues values;
     values.pid = static_cast<std::uint32_t>(::getpid());
     values.own_path = ReadOwnPath(code_pages_.AnsiCodePage());
-    values.months = ReadMonthNames(code_pages_, ctype_name);
+    values.months = ReadMonthNames(code_pages_, ctype_name, LocaleNameFromEnvironment("LC_TIME"));
     values.console_page = code_pages_.AnsiCodePage();
     return values;
   }

@@ -173,6 +173,12 @@ TEST_F(Binary, WritesEveryTextInTheConsolesCharacterSet) {
     std::string expected;
   };
   const Case cases[] = {
+      // The locale is the first of LC_ALL, the category's variable and LANG that is set and
+      // not empty; one that is not installed gives the English names.
+      {"LANG=fr_FR.UTF-8", "fr_FR.UTF-8", "(27 ao\xC3\xBBt 2023)"},
+      {"LC_ALL= LANG=C.UTF-8 LC_TIME=fr_FR.UTF-8", "fr_FR.UTF-8", "(27 ao\xC3\xBBt 2023)"},
+      {"LC_ALL=C.UTF-8 LC_TIME=fr_FR.UTF-8", "C.UTF-8", "(27 Aug 2023)"},
+      {"LANG=C.UTF-8 LC_TIME=xx_YY.UTF-8", "C.UTF-8", "(27 Aug 2023)"},
       // Month names come in LC_TIME's set.
       {"LANG=C.UTF-8 LC_TIME=fr_FR.ISO-8859-1", "fr_FR.ISO-8859-1", "(27 ao\xC3\xBBt 2023)"},
       {"LANG=fr_FR.ISO-8859-1 LC_TIME=fr_FR.UTF-8", "fr_FR.ISO-8859-1", "(27 ao\xFBt 2023)"},
