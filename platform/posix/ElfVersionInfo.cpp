@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +29,10 @@ constexpr std::string_view kTableTag = "StringTable";
   throw EVersionInfoError(what);
 }
 
-// Random access to the bytes of one file; every read must be complete.
+// Random access to the bytes of one file; every read must be complete. The file's last bytes
+// are read once, when it is opened: a linker puts the section headers at the end of the file
+// and, before them, the section names and the sections that are not loaded, the version block
+// among them. Reading the ELF header is then, for the usual file, the only other read.
 class FileBytes {
  public:
   explicit FileBytes(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
@@ -37,6 +40,8 @@ class FileBytes {
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || st.st_size < 0) Fail("Cannot read file");
     size_ = static_cast<std::uint64_t>(st.st_size);
+    tail_start_ = size_ > kTailBytes ? size_ - kTailBytes : 0;
+    tail_ = ReadFromFile(tail_start_, size_ - tail_start_);
   }
   ~FileBytes() {
     if (fd_ >= 0) ::close(fd_);
@@ -48,6 +53,18 @@ class FileBytes {
 
   std::string Read(std::uint64_t offset, std::uint64_t count) {
     if (offset > size_ || count > size_ - offset) Fail("Data lies beyond the end of the file");
+    if (offset >= tail_start_) {
+      return tail_.substr(static_cast<std::size_t>(offset - tail_start_),
+                          static_cast<std::size_t>(count));
+    }
+    return ReadFromFile(offset, count);
+  }
+
+ private:
+  // Enough for the headers, names and version block of a stripped program, with room to spare.
+  static constexpr std::uint64_t kTailBytes = 4096;
+
+  std::string ReadFromFile(std::uint64_t offset, std::uint64_t count) {
     std::string bytes(static_cast<std::size_t>(count), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -60,9 +77,10 @@ class FileBytes {
     return bytes;
   }
 
- private:
   int fd_;
   std::uint64_t size_ = 0;
+  std::uint64_t tail_start_ = 0;
+  std::string tail_;
 };
 
 // Unsigned fields of the file's byte order, read from raw bytes.
@@ -130,8 +148,12 @@ constexpr ElfLayout kElf64{sizeof(Elf64_Ehdr),
 
 // The contents of the section named `wanted`, found through the file's section headers.
 std::string ReadElfSection(FileBytes& file, std::string_view wanted) {
-  const std::string ident = file.Read(0, EI_NIDENT);
-  if (std::memcmp(ident.data(), ELFMAG, SELFMAG) != 0) Fail("Not an ELF file");
+  // The larger of the two headers, or the whole of a smaller file, in one read.
+  const std::string header_bytes =
+      file.Read(0, std::min<std::uint64_t>(file.Size(), sizeof(Elf64_Ehdr)));
+  if (header_bytes.size() < EI_NIDENT) Fail("Truncated header");
+  const std::string_view ident(header_bytes.data(), EI_NIDENT);
+  if (ident.substr(0, SELFMAG) != std::string_view(ELFMAG, SELFMAG)) Fail("Not an ELF file");
   const ElfLayout* layout = nullptr;
   switch (ident[EI_CLASS]) {
     case ELFCLASS32:
@@ -154,7 +176,7 @@ std::string ReadElfSection(FileBytes& file, std::string_view wanted) {
       Fail("Unknown ELF byte order");
   }
 
-  const std::string header_bytes = file.Read(0, layout->header_size);
+  if (header_bytes.size() < layout->header_size) Fail("Truncated header");
   const Fields header(header_bytes, big_endian);
   const std::uint64_t shoff = layout->wide ? header.At<std::uint64_t>(layout->shoff)
                                            : header.At<std::uint32_t>(layout->shoff);
