@@ -1,6 +1,9 @@
 #include "generation/Passwords.h"
 
 #include <array>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "generation/RandomSource.h"
 
@@ -37,6 +40,29 @@ class PasswordBuilder {
   std::string bytes_;
 };
 
+// A password of `length` bytes drawn as first + RandomBelow(count), one word per draw, each
+// kept when `keep` accepts it. Every candidate is 7-bit, which reads alike in every code page,
+// so the bytes go in as drawn. The words are read straight from the source's pending words.
+template <typename Keep>
+ByteString DrawKept(std::int32_t length, int first, std::int32_t count, Keep keep) {
+  if (length <= 0) return PasswordBuilder(0).Finish();
+  RandomSource& random = TheRandomSource();
+  const auto size = static_cast<std::size_t>(length);
+  std::string bytes(size, '\0');
+  char* const out = bytes.data();
+  std::size_t accepted = 0;
+  while (accepted < size) {
+    const std::span<const std::uint32_t> words = random.PendingWords();
+    std::size_t used = 0;
+    while (used < words.size() && accepted < size) {
+      const int c = first + ScaleBelow(count, words[used++]);
+      if (keep(c)) out[accepted++] = static_cast<char>(c);
+    }
+    random.ConsumeWords(used);
+  }
+  return ByteString(std::move(bytes), kAnsiCodePage);
+}
+
 // Which bytes an exclusion set names, for a test per draw that does not depend on its size.
 std::array<bool, 256> ExcludedBytes(const ByteString& exclusion_set) {
   std::array<bool, 256> excluded{};
@@ -54,16 +80,7 @@ ByteString ExtendedExclusionSet() {
 }
 
 ByteString MakeSimplePassword(std::int32_t length) {
-  RandomSource& random = TheRandomSource();
-  PasswordBuilder password(length);
-  std::int32_t accepted = 0;
-  while (accepted <= length - 1) {
-    const int c = kSimpleFirst + random.RandomBelow(kSimpleCount);
-    if (!IsSimpleChar(c)) continue;
-    password.Add(static_cast<char>(c));
-    ++accepted;
-  }
-  return password.Finish();
+  return DrawKept(length, kSimpleFirst, kSimpleCount, IsSimpleChar);
 }
 
 bool LeavesComplexCandidates(const ByteString& exclusion_set) {
@@ -77,17 +94,9 @@ bool LeavesComplexCandidates(const ByteString& exclusion_set) {
 ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set) {
   // A set that excludes every candidate would never let the loop end.
   if (length <= 0 || !LeavesComplexCandidates(exclusion_set)) return PasswordBuilder(0).Finish();
-  RandomSource& random = TheRandomSource();
   const std::array<bool, 256> excluded = ExcludedBytes(exclusion_set);
-  PasswordBuilder password(length);
-  std::int32_t accepted = 0;
-  while (accepted <= length - 1) {
-    const int c = kComplexFirst + random.RandomBelow(kComplexCount);
-    if (excluded[static_cast<std::size_t>(c)]) continue;
-    password.Add(static_cast<char>(c));
-    ++accepted;
-  }
-  return password.Finish();
+  return DrawKept(length, kComplexFirst, kComplexCount,
+                  [&excluded](int c) { return !excluded[static_cast<std::size_t>(c)]; });
 }
 
 ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set) {

@@ -26,22 +26,26 @@ void RandomSource::Regenerate() {
   for (; k < kWords - kM; ++k) mt[k] = twist(mt[k + kM], mt[k], mt[k + 1]);
   for (; k < kWords - 1; ++k) mt[k] = twist(mt[k + kM - kWords], mt[k], mt[k + 1]);
   mt[kWords - 1] = twist(mt[kM - 1], mt[kWords - 1], mt[0]);
+
+  // The reference tempering: shifts 11, 7, 15, 18 with masks 0x9D2C5680 and 0xEFC60000.
+  for (int i = 0; i < kWords; ++i) {
+    std::uint32_t y = mt[i];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    words_[static_cast<std::size_t>(i)] = y;
+  }
 }
 
-std::uint32_t RandomSource::NextRandomWordSlow() {
-  int i = position_++;
-  if (random_seed_ != seen_seed_ || i >= kWords + 1) {
+void RandomSource::Refill() {
+  if (random_seed_ != seen_seed_ || position_ > kWords) {
     BuildState(random_seed_);
     random_seed_ = ~random_seed_;
     seen_seed_ = random_seed_;
-    i = kWords;
   }
-  if (i == kWords) {
-    Regenerate();
-    i = 0;
-    position_ = 1;
-  }
-  return Temper(state_[static_cast<std::size_t>(i)]);
+  Regenerate();
+  position_ = 0;
 }
 
 RandomSource& TheRandomSource() {

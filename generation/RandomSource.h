@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace keyloom {
 
@@ -12,10 +14,19 @@ class RandomSource {
   // Stores the seed only; the state is built from it at the next draw.
   void SeedRandom(std::uint32_t seed) { random_seed_ = seed; }
   std::uint32_t NextRandomWord() {
-    // Most draws only temper the next word of a state built from the seed in force.
-    if (random_seed_ == seen_seed_ && position_ < kWords) return Temper(state_[position_++]);
-    return NextRandomWordSlow();
+    // Most draws only take the next tempered word of a state built from the seed in force.
+    if (!Ready()) Refill();
+    return words_[static_cast<std::size_t>(position_++)];
   }
+  // The words that the next draws return, in order, at least one: a loop that draws many
+  // words reads them from here and then tells how many it took, which NextRandomWord would
+  // have returned one by one.
+  std::span<const std::uint32_t> PendingWords() {
+    if (!Ready()) Refill();
+    return std::span<const std::uint32_t>(words_).subspan(static_cast<std::size_t>(position_));
+  }
+  // Marks the first `count` of PendingWords() as drawn; `count` is at most its size.
+  void ConsumeWords(std::size_t count) { position_ += static_cast<int>(count); }
   // floor(m * w / 2^32) for one word w, with m = n, or n + 1 when n is negative: a number
   // in 0..n-1 for n > 0. Always consumes exactly one word.
   std::int32_t RandomBelow(std::int32_t n);
@@ -24,23 +35,20 @@ class RandomSource {
   std::uint32_t SeenSeed() const { return seen_seed_; }
 
  private:
-  // The reference tempering: shifts 11, 7, 15, 18 with masks 0x9D2C5680 and 0xEFC60000.
-  static std::uint32_t Temper(std::uint32_t y) {
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    return y;
-  }
-  // Builds the state when the seed changed or was never used, regenerates it every 624
-  // words, then draws.
-  std::uint32_t NextRandomWordSlow();
+  // True when the next word is a tempered word of a state built from the seed in force.
+  bool Ready() const { return random_seed_ == seen_seed_ && position_ < kWords; }
+  // Builds the state when the seed changed or was never used, and regenerates it: after 624
+  // words, and right after a build.
+  void Refill();
   void BuildState(std::uint32_t seed);
+  // The reference twist of all 624 words, then the tempering of each into words_: done for
+  // the whole state at once, so that the compiler runs both on several words at a time.
   void Regenerate();
 
   static constexpr int kWords = 624;
   std::array<std::uint32_t, kWords> state_{};
-  int position_ = kWords + 1;  // 625: the state was never built
+  std::array<std::uint32_t, kWords> words_{};  // the tempered state: the next 624 outputs
+  int position_ = kWords + 1;                  // 625: the state was never built
   std::uint32_t random_seed_ = 0;
   std::uint32_t seen_seed_ = 0;
 };

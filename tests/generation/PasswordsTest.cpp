@@ -63,6 +63,29 @@ TEST_F(PasswordsTest, ComplexPasswordSkipsExcludedBytesCaseSensitively) {
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word());
 }
 
+// The generators read the source's words in runs up to each regeneration; started near the
+// end of one, they must carry on through the next ones with no word lost or repeated.
+TEST_F(PasswordsTest, GeneratorsCarryOnAcrossRegenerations) {
+  Seed(2024);
+  ReferenceDraws ref(2024);
+  for (int i = 0; i < 620; ++i) ASSERT_EQ(TheRandomSource().NextRandomWord(), ref.Word());
+  const ByteString complex = MakeComplexPassword(1500, DefaultExclusionSet());
+  const ByteString simple = MakeSimplePassword(700);
+  std::string expected_complex;
+  while (expected_complex.size() < 1500) {
+    const char c = static_cast<char>(33 + ref.Below(94));
+    if (DefaultExclusionSet().View().find(c) == std::string_view::npos) expected_complex += c;
+  }
+  std::string expected_simple;
+  while (expected_simple.size() < 700) {
+    const char c = static_cast<char>(48 + ref.Below(75));
+    if (std::isalnum(static_cast<unsigned char>(c))) expected_simple += c;
+  }
+  EXPECT_EQ(complex.Bytes(), expected_complex);
+  EXPECT_EQ(simple.Bytes(), expected_simple);
+  EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word()) << "draw count differs";
+}
+
 TEST_F(PasswordsTest, ComplexPasswordWithEmptySetCanHoldEveryCandidateButSpace) {
   Seed(7);
   const ByteString pwd = MakeComplexPassword(4096, ByteString());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 
 #include "generation/RandomSource.h"
 
@@ -16,6 +18,29 @@ TEST(RandomSource, MatchesReferenceMt19937AcrossRegenerations) {
       ASSERT_EQ(source.NextRandomWord(), reference()) << "seed " << seed << " word " << i;
     }
   }
+}
+
+// Words read in runs from PendingWords are the words NextRandomWord would give, also when a
+// run reaches a regeneration or a new seed is stored between runs.
+TEST(RandomSource, PendingWordsAreTheNextDraws) {
+  RandomSource source;
+  source.SeedRandom(31337);
+  std::mt19937 reference(31337);
+  for (std::size_t take : {std::size_t{1}, std::size_t{100}, std::size_t{0}, std::size_t{700},
+                           std::size_t{624}, std::size_t{5}}) {
+    std::size_t left = take;
+    while (left > 0) {
+      const std::span<const std::uint32_t> words = source.PendingWords();
+      ASSERT_FALSE(words.empty());
+      const std::size_t n = std::min(left, words.size());
+      for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(words[i], reference()) << "take " << take;
+      source.ConsumeWords(n);
+      left -= n;
+    }
+    ASSERT_EQ(source.NextRandomWord(), reference()) << "after taking " << take;
+  }
+  source.SeedRandom(31337);
+  EXPECT_EQ(source.PendingWords().front(), std::mt19937(31337)());
 }
 
 TEST(RandomSource, PublishedWordsForSeed5489) {
