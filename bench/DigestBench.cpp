@@ -6,16 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "digest/Md5Sha1.h"
-#include "digest/Sha2.h"
-#include "digest/Sha3.h"
+#include "digest/HashEngines.h"
 
 namespace {
 
@@ -24,23 +21,16 @@ using keyloom::THashBytes;
 
 constexpr std::size_t kBufferBytes = 16 * 1024;
 
-struct Algorithm {
-  const char* name;
-  std::function<IDigestPtr()> make;
-  const char* openssl_name;
-};
+using keyloom::THashEngineInfo;
 
-const std::vector<Algorithm>& Algorithms() {
-  static const std::vector<Algorithm> list = {
-      {"MD5", [] { return std::make_shared<keyloom::TMD5>(); }, "MD5"},
-      {"SHA1", [] { return std::make_shared<keyloom::TSHA1>(); }, "SHA1"},
-      {"SHA2_256", [] { return std::make_shared<keyloom::TSHA2_256>(); }, "SHA256"},
-      {"SHA2_384", [] { return std::make_shared<keyloom::TSHA2_384>(); }, "SHA384"},
-      {"SHA2_512", [] { return std::make_shared<keyloom::TSHA2_512>(); }, "SHA512"},
-      {"SHA3_256", [] { return std::make_shared<keyloom::TSHA3_256>(); }, "SHA3-256"},
-      {"SHA3_384", [] { return std::make_shared<keyloom::TSHA3_384>(); }, "SHA3-384"},
-      {"SHA3_512", [] { return std::make_shared<keyloom::TSHA3_512>(); }, "SHA3-512"},
-  };
+// The engines that OpenSSL has a counterpart for; it knows them by their standard names.
+std::vector<const THashEngineInfo*> Algorithms() {
+  std::vector<const THashEngineInfo*> list;
+  for (const THashEngineInfo& engine : keyloom::HashEngines) {
+    EVP_MD* md = EVP_MD_fetch(nullptr, std::string(engine.StandardName).c_str(), nullptr);
+    if (md != nullptr) list.push_back(&engine);
+    EVP_MD_free(md);
+  }
   return list;
 }
 
@@ -51,9 +41,9 @@ THashBytes Buffer() {
   return buffer;
 }
 
-void Ours(benchmark::State& state, const Algorithm& algorithm) {
+void Ours(benchmark::State& state, const THashEngineInfo* algorithm) {
   const THashBytes buffer = Buffer();
-  const IDigestPtr engine = algorithm.make();
+  const IDigestPtr engine = algorithm->Create();
   for (auto _ : state) {
     auto result = engine->DigestOfBytes(buffer);
     benchmark::DoNotOptimize(result);
@@ -61,9 +51,9 @@ void Ours(benchmark::State& state, const Algorithm& algorithm) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBufferBytes));
 }
 
-void OpenSsl(benchmark::State& state, const Algorithm& algorithm) {
+void OpenSsl(benchmark::State& state, const THashEngineInfo* algorithm) {
   const THashBytes buffer = Buffer();
-  EVP_MD* md = EVP_MD_fetch(nullptr, algorithm.openssl_name, nullptr);
+  EVP_MD* md = EVP_MD_fetch(nullptr, std::string(algorithm->StandardName).c_str(), nullptr);
   EVP_MD_CTX* context = EVP_MD_CTX_new();
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
@@ -101,11 +91,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const Algorithm& algorithm : Algorithms()) {
-    benchmark::RegisterBenchmark((std::string("Keyloom/") + algorithm.name).c_str(), Ours,
-                                 algorithm);
-    benchmark::RegisterBenchmark((std::string("OpenSSL/") + algorithm.name).c_str(), OpenSsl,
-                                 algorithm);
+  const std::vector<const THashEngineInfo*> algorithms = Algorithms();
+  for (const THashEngineInfo* algorithm : algorithms) {
+    const std::string name(algorithm->StandardName);
+    benchmark::RegisterBenchmark(("Keyloom/" + name).c_str(), Ours, algorithm);
+    benchmark::RegisterBenchmark(("OpenSSL/" + name).c_str(), OpenSsl, algorithm);
   }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
@@ -114,11 +104,12 @@ int main(int argc, char** argv) {
   const char* caps = std::getenv("OPENSSL_ia32cap");
   std::printf("\nOPENSSL_ia32cap=%s\n", caps != nullptr ? caps : "(not set)");
   std::printf("%-10s %14s %14s %8s\n", "Algorithm", "Keyloom MB/s", "OpenSSL MB/s", "Ratio");
-  for (const Algorithm& algorithm : Algorithms()) {
-    const auto ours = reporter.rates.find(std::string("Keyloom/") + algorithm.name);
-    const auto theirs = reporter.rates.find(std::string("OpenSSL/") + algorithm.name);
+  for (const THashEngineInfo* algorithm : algorithms) {
+    const std::string name(algorithm->StandardName);
+    const auto ours = reporter.rates.find("Keyloom/" + name);
+    const auto theirs = reporter.rates.find("OpenSSL/" + name);
     if (ours == reporter.rates.end() || theirs == reporter.rates.end()) continue;
-    std::printf("%-10s %14.1f %14.1f %8.3f\n", algorithm.name, ours->second / 1e6,
+    std::printf("%-10s %14.1f %14.1f %8.3f\n", name.c_str(), ours->second / 1e6,
                 theirs->second / 1e6, ours->second / theirs->second);
   }
   benchmark::Shutdown();

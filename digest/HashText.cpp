@@ -1,35 +1,31 @@
 #include "digest/HashText.h"
 
-#include "digest/Md5Sha1.h"
-#include "digest/Sha2.h"
-#include "digest/Sha3.h"
+#include "digest/HashEngines.h"
 
 namespace keyloom {
 
 namespace {
 
-template <typename Engine>
-IDigestPtr Make() {
-  return std::make_shared<Engine>();
+// The accepted names of the catalogue's engines, in catalogue order.
+constexpr std::array<THashEngineName, 13> FlattenNames() {
+  std::array<THashEngineName, 13> names{};
+  std::size_t at = 0;
+  for (const THashEngineInfo& engine : HashEngines) {
+    for (const std::string_view name : engine.Names) names[at++] = {name, engine.Create};
+  }
+  return names;
 }
+
+constexpr std::size_t CountNames() {
+  std::size_t count = 0;
+  for (const THashEngineInfo& engine : HashEngines) count += engine.Names.size();
+  return count;
+}
+static_assert(CountNames() == 13, "the name table holds the thirteen accepted names");
 
 }  // namespace
 
-const std::array<THashEngineName, 13> HashEngineNames = {{
-    {"MD5", &Make<TMD5>},
-    {"SHA1", &Make<TSHA1>},
-    {"SHA2_256", &Make<TSHA2_256>},
-    {"SHA256", &Make<TSHA2_256>},
-    {"SHA2", &Make<TSHA2_256>},
-    {"SHA2_384", &Make<TSHA2_384>},
-    {"SHA384", &Make<TSHA2_384>},
-    {"SHA2_512", &Make<TSHA2_512>},
-    {"SHA512", &Make<TSHA2_512>},
-    {"SHA3_256", &Make<TSHA3_256>},
-    {"SHA3_384", &Make<TSHA3_384>},
-    {"SHA3", &Make<TSHA3_384>},
-    {"SHA3_512", &Make<TSHA3_512>},
-}};
+constexpr std::array<THashEngineName, 13> HashEngineNames = FlattenNames();
 
 IDigestPtr CreateHashEngine(const ByteString& name) {
   const ByteString upper = UpperAscii(name);

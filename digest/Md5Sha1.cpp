@@ -6,6 +6,7 @@
 
 namespace keyloom {
 
+using digest_detail::FeedForward;
 using digest_detail::LoadBigEndian32;
 using digest_detail::LoadLittleEndian32;
 using digest_detail::StoreBigEndian32;
@@ -132,11 +133,7 @@ void TMD5::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::siz
   MD5_I(b, c, d, a, x[9], 0xEB86D391, 21);
     // clang-format on
 
-    // The stored state is the feed-forward value, so no registers go to copies of it.
-    a = s[0] += a;
-    b = s[1] += b;
-    c = s[2] += c;
-    d = s[3] += d;
+    FeedForward(s, a, b, c, d);
   }
   WipeMemory(x, sizeof x);
 }
@@ -173,73 +170,84 @@ THashBytes TSHA0::ReadOutDigest() {
   return digest;
 }
 
-void TSHA0::ExpandSchedule(std::uint32_t* w) const {
+namespace {
+
+// FIPS 180-4, section 6.1.2, step 1: W[t] = ROTL^1(W[t-3] ^ W[t-8] ^ W[t-14] ^ W[t-16]). The
+// SHA-0 of the 1993 FIPS 180 is the same without the rotation, so rotation is 1 or 0.
+template <int rotation>
+KEYLOOM_FORCE_INLINE void ExpandWith(std::uint32_t* w) {
   // clang-format off
-  w[16] = w[13] ^ w[8] ^ w[2] ^ w[0];
-  w[17] = w[14] ^ w[9] ^ w[3] ^ w[1];
-  w[18] = w[15] ^ w[10] ^ w[4] ^ w[2];
-  w[19] = w[16] ^ w[11] ^ w[5] ^ w[3];
-  w[20] = w[17] ^ w[12] ^ w[6] ^ w[4];
-  w[21] = w[18] ^ w[13] ^ w[7] ^ w[5];
-  w[22] = w[19] ^ w[14] ^ w[8] ^ w[6];
-  w[23] = w[20] ^ w[15] ^ w[9] ^ w[7];
-  w[24] = w[21] ^ w[16] ^ w[10] ^ w[8];
-  w[25] = w[22] ^ w[17] ^ w[11] ^ w[9];
-  w[26] = w[23] ^ w[18] ^ w[12] ^ w[10];
-  w[27] = w[24] ^ w[19] ^ w[13] ^ w[11];
-  w[28] = w[25] ^ w[20] ^ w[14] ^ w[12];
-  w[29] = w[26] ^ w[21] ^ w[15] ^ w[13];
-  w[30] = w[27] ^ w[22] ^ w[16] ^ w[14];
-  w[31] = w[28] ^ w[23] ^ w[17] ^ w[15];
-  w[32] = w[29] ^ w[24] ^ w[18] ^ w[16];
-  w[33] = w[30] ^ w[25] ^ w[19] ^ w[17];
-  w[34] = w[31] ^ w[26] ^ w[20] ^ w[18];
-  w[35] = w[32] ^ w[27] ^ w[21] ^ w[19];
-  w[36] = w[33] ^ w[28] ^ w[22] ^ w[20];
-  w[37] = w[34] ^ w[29] ^ w[23] ^ w[21];
-  w[38] = w[35] ^ w[30] ^ w[24] ^ w[22];
-  w[39] = w[36] ^ w[31] ^ w[25] ^ w[23];
-  w[40] = w[37] ^ w[32] ^ w[26] ^ w[24];
-  w[41] = w[38] ^ w[33] ^ w[27] ^ w[25];
-  w[42] = w[39] ^ w[34] ^ w[28] ^ w[26];
-  w[43] = w[40] ^ w[35] ^ w[29] ^ w[27];
-  w[44] = w[41] ^ w[36] ^ w[30] ^ w[28];
-  w[45] = w[42] ^ w[37] ^ w[31] ^ w[29];
-  w[46] = w[43] ^ w[38] ^ w[32] ^ w[30];
-  w[47] = w[44] ^ w[39] ^ w[33] ^ w[31];
-  w[48] = w[45] ^ w[40] ^ w[34] ^ w[32];
-  w[49] = w[46] ^ w[41] ^ w[35] ^ w[33];
-  w[50] = w[47] ^ w[42] ^ w[36] ^ w[34];
-  w[51] = w[48] ^ w[43] ^ w[37] ^ w[35];
-  w[52] = w[49] ^ w[44] ^ w[38] ^ w[36];
-  w[53] = w[50] ^ w[45] ^ w[39] ^ w[37];
-  w[54] = w[51] ^ w[46] ^ w[40] ^ w[38];
-  w[55] = w[52] ^ w[47] ^ w[41] ^ w[39];
-  w[56] = w[53] ^ w[48] ^ w[42] ^ w[40];
-  w[57] = w[54] ^ w[49] ^ w[43] ^ w[41];
-  w[58] = w[55] ^ w[50] ^ w[44] ^ w[42];
-  w[59] = w[56] ^ w[51] ^ w[45] ^ w[43];
-  w[60] = w[57] ^ w[52] ^ w[46] ^ w[44];
-  w[61] = w[58] ^ w[53] ^ w[47] ^ w[45];
-  w[62] = w[59] ^ w[54] ^ w[48] ^ w[46];
-  w[63] = w[60] ^ w[55] ^ w[49] ^ w[47];
-  w[64] = w[61] ^ w[56] ^ w[50] ^ w[48];
-  w[65] = w[62] ^ w[57] ^ w[51] ^ w[49];
-  w[66] = w[63] ^ w[58] ^ w[52] ^ w[50];
-  w[67] = w[64] ^ w[59] ^ w[53] ^ w[51];
-  w[68] = w[65] ^ w[60] ^ w[54] ^ w[52];
-  w[69] = w[66] ^ w[61] ^ w[55] ^ w[53];
-  w[70] = w[67] ^ w[62] ^ w[56] ^ w[54];
-  w[71] = w[68] ^ w[63] ^ w[57] ^ w[55];
-  w[72] = w[69] ^ w[64] ^ w[58] ^ w[56];
-  w[73] = w[70] ^ w[65] ^ w[59] ^ w[57];
-  w[74] = w[71] ^ w[66] ^ w[60] ^ w[58];
-  w[75] = w[72] ^ w[67] ^ w[61] ^ w[59];
-  w[76] = w[73] ^ w[68] ^ w[62] ^ w[60];
-  w[77] = w[74] ^ w[69] ^ w[63] ^ w[61];
-  w[78] = w[75] ^ w[70] ^ w[64] ^ w[62];
-  w[79] = w[76] ^ w[71] ^ w[65] ^ w[63];
+  w[16] = std::rotl(w[13] ^ w[8] ^ w[2] ^ w[0], rotation);
+  w[17] = std::rotl(w[14] ^ w[9] ^ w[3] ^ w[1], rotation);
+  w[18] = std::rotl(w[15] ^ w[10] ^ w[4] ^ w[2], rotation);
+  w[19] = std::rotl(w[16] ^ w[11] ^ w[5] ^ w[3], rotation);
+  w[20] = std::rotl(w[17] ^ w[12] ^ w[6] ^ w[4], rotation);
+  w[21] = std::rotl(w[18] ^ w[13] ^ w[7] ^ w[5], rotation);
+  w[22] = std::rotl(w[19] ^ w[14] ^ w[8] ^ w[6], rotation);
+  w[23] = std::rotl(w[20] ^ w[15] ^ w[9] ^ w[7], rotation);
+  w[24] = std::rotl(w[21] ^ w[16] ^ w[10] ^ w[8], rotation);
+  w[25] = std::rotl(w[22] ^ w[17] ^ w[11] ^ w[9], rotation);
+  w[26] = std::rotl(w[23] ^ w[18] ^ w[12] ^ w[10], rotation);
+  w[27] = std::rotl(w[24] ^ w[19] ^ w[13] ^ w[11], rotation);
+  w[28] = std::rotl(w[25] ^ w[20] ^ w[14] ^ w[12], rotation);
+  w[29] = std::rotl(w[26] ^ w[21] ^ w[15] ^ w[13], rotation);
+  w[30] = std::rotl(w[27] ^ w[22] ^ w[16] ^ w[14], rotation);
+  w[31] = std::rotl(w[28] ^ w[23] ^ w[17] ^ w[15], rotation);
+  w[32] = std::rotl(w[29] ^ w[24] ^ w[18] ^ w[16], rotation);
+  w[33] = std::rotl(w[30] ^ w[25] ^ w[19] ^ w[17], rotation);
+  w[34] = std::rotl(w[31] ^ w[26] ^ w[20] ^ w[18], rotation);
+  w[35] = std::rotl(w[32] ^ w[27] ^ w[21] ^ w[19], rotation);
+  w[36] = std::rotl(w[33] ^ w[28] ^ w[22] ^ w[20], rotation);
+  w[37] = std::rotl(w[34] ^ w[29] ^ w[23] ^ w[21], rotation);
+  w[38] = std::rotl(w[35] ^ w[30] ^ w[24] ^ w[22], rotation);
+  w[39] = std::rotl(w[36] ^ w[31] ^ w[25] ^ w[23], rotation);
+  w[40] = std::rotl(w[37] ^ w[32] ^ w[26] ^ w[24], rotation);
+  w[41] = std::rotl(w[38] ^ w[33] ^ w[27] ^ w[25], rotation);
+  w[42] = std::rotl(w[39] ^ w[34] ^ w[28] ^ w[26], rotation);
+  w[43] = std::rotl(w[40] ^ w[35] ^ w[29] ^ w[27], rotation);
+  w[44] = std::rotl(w[41] ^ w[36] ^ w[30] ^ w[28], rotation);
+  w[45] = std::rotl(w[42] ^ w[37] ^ w[31] ^ w[29], rotation);
+  w[46] = std::rotl(w[43] ^ w[38] ^ w[32] ^ w[30], rotation);
+  w[47] = std::rotl(w[44] ^ w[39] ^ w[33] ^ w[31], rotation);
+  w[48] = std::rotl(w[45] ^ w[40] ^ w[34] ^ w[32], rotation);
+  w[49] = std::rotl(w[46] ^ w[41] ^ w[35] ^ w[33], rotation);
+  w[50] = std::rotl(w[47] ^ w[42] ^ w[36] ^ w[34], rotation);
+  w[51] = std::rotl(w[48] ^ w[43] ^ w[37] ^ w[35], rotation);
+  w[52] = std::rotl(w[49] ^ w[44] ^ w[38] ^ w[36], rotation);
+  w[53] = std::rotl(w[50] ^ w[45] ^ w[39] ^ w[37], rotation);
+  w[54] = std::rotl(w[51] ^ w[46] ^ w[40] ^ w[38], rotation);
+  w[55] = std::rotl(w[52] ^ w[47] ^ w[41] ^ w[39], rotation);
+  w[56] = std::rotl(w[53] ^ w[48] ^ w[42] ^ w[40], rotation);
+  w[57] = std::rotl(w[54] ^ w[49] ^ w[43] ^ w[41], rotation);
+  w[58] = std::rotl(w[55] ^ w[50] ^ w[44] ^ w[42], rotation);
+  w[59] = std::rotl(w[56] ^ w[51] ^ w[45] ^ w[43], rotation);
+  w[60] = std::rotl(w[57] ^ w[52] ^ w[46] ^ w[44], rotation);
+  w[61] = std::rotl(w[58] ^ w[53] ^ w[47] ^ w[45], rotation);
+  w[62] = std::rotl(w[59] ^ w[54] ^ w[48] ^ w[46], rotation);
+  w[63] = std::rotl(w[60] ^ w[55] ^ w[49] ^ w[47], rotation);
+  w[64] = std::rotl(w[61] ^ w[56] ^ w[50] ^ w[48], rotation);
+  w[65] = std::rotl(w[62] ^ w[57] ^ w[51] ^ w[49], rotation);
+  w[66] = std::rotl(w[63] ^ w[58] ^ w[52] ^ w[50], rotation);
+  w[67] = std::rotl(w[64] ^ w[59] ^ w[53] ^ w[51], rotation);
+  w[68] = std::rotl(w[65] ^ w[60] ^ w[54] ^ w[52], rotation);
+  w[69] = std::rotl(w[66] ^ w[61] ^ w[55] ^ w[53], rotation);
+  w[70] = std::rotl(w[67] ^ w[62] ^ w[56] ^ w[54], rotation);
+  w[71] = std::rotl(w[68] ^ w[63] ^ w[57] ^ w[55], rotation);
+  w[72] = std::rotl(w[69] ^ w[64] ^ w[58] ^ w[56], rotation);
+  w[73] = std::rotl(w[70] ^ w[65] ^ w[59] ^ w[57], rotation);
+  w[74] = std::rotl(w[71] ^ w[66] ^ w[60] ^ w[58], rotation);
+  w[75] = std::rotl(w[72] ^ w[67] ^ w[61] ^ w[59], rotation);
+  w[76] = std::rotl(w[73] ^ w[68] ^ w[62] ^ w[60], rotation);
+  w[77] = std::rotl(w[74] ^ w[69] ^ w[63] ^ w[61], rotation);
+  w[78] = std::rotl(w[75] ^ w[70] ^ w[64] ^ w[62], rotation);
+  w[79] = std::rotl(w[76] ^ w[71] ^ w[65] ^ w[63], rotation);
   // clang-format on
+}
+
+}  // namespace
+
+void TSHA0::ExpandSchedule(std::uint32_t* w) const {
+  ExpandWith<0>(w);
 }
 
 // One step of FIPS 180-4, section 6.1.2, step 3, with the working variables renamed
@@ -350,12 +358,7 @@ void TSHA0::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::si
   SHA1_F3(b, c, d, e, a, w[79]);
     // clang-format on
 
-    // The stored state is the feed-forward value, so no registers go to copies of it.
-    a = s[0] += a;
-    b = s[1] += b;
-    c = s[2] += c;
-    d = s[3] += d;
-    e = s[4] += e;
+    FeedForward(s, a, b, c, d, e);
   }
   WipeMemory(w, sizeof w);
 }
@@ -373,72 +376,7 @@ IDigestPtr TSHA1::Clone() const {
 }
 
 void TSHA1::ExpandSchedule(std::uint32_t* w) const {
-  // clang-format off
-  w[16] = std::rotl(w[13] ^ w[8] ^ w[2] ^ w[0], 1);
-  w[17] = std::rotl(w[14] ^ w[9] ^ w[3] ^ w[1], 1);
-  w[18] = std::rotl(w[15] ^ w[10] ^ w[4] ^ w[2], 1);
-  w[19] = std::rotl(w[16] ^ w[11] ^ w[5] ^ w[3], 1);
-  w[20] = std::rotl(w[17] ^ w[12] ^ w[6] ^ w[4], 1);
-  w[21] = std::rotl(w[18] ^ w[13] ^ w[7] ^ w[5], 1);
-  w[22] = std::rotl(w[19] ^ w[14] ^ w[8] ^ w[6], 1);
-  w[23] = std::rotl(w[20] ^ w[15] ^ w[9] ^ w[7], 1);
-  w[24] = std::rotl(w[21] ^ w[16] ^ w[10] ^ w[8], 1);
-  w[25] = std::rotl(w[22] ^ w[17] ^ w[11] ^ w[9], 1);
-  w[26] = std::rotl(w[23] ^ w[18] ^ w[12] ^ w[10], 1);
-  w[27] = std::rotl(w[24] ^ w[19] ^ w[13] ^ w[11], 1);
-  w[28] = std::rotl(w[25] ^ w[20] ^ w[14] ^ w[12], 1);
-  w[29] = std::rotl(w[26] ^ w[21] ^ w[15] ^ w[13], 1);
-  w[30] = std::rotl(w[27] ^ w[22] ^ w[16] ^ w[14], 1);
-  w[31] = std::rotl(w[28] ^ w[23] ^ w[17] ^ w[15], 1);
-  w[32] = std::rotl(w[29] ^ w[24] ^ w[18] ^ w[16], 1);
-  w[33] = std::rotl(w[30] ^ w[25] ^ w[19] ^ w[17], 1);
-  w[34] = std::rotl(w[31] ^ w[26] ^ w[20] ^ w[18], 1);
-  w[35] = std::rotl(w[32] ^ w[27] ^ w[21] ^ w[19], 1);
-  w[36] = std::rotl(w[33] ^ w[28] ^ w[22] ^ w[20], 1);
-  w[37] = std::rotl(w[34] ^ w[29] ^ w[23] ^ w[21], 1);
-  w[38] = std::rotl(w[35] ^ w[30] ^ w[24] ^ w[22], 1);
-  w[39] = std::rotl(w[36] ^ w[31] ^ w[25] ^ w[23], 1);
-  w[40] = std::rotl(w[37] ^ w[32] ^ w[26] ^ w[24], 1);
-  w[41] = std::rotl(w[38] ^ w[33] ^ w[27] ^ w[25], 1);
-  w[42] = std::rotl(w[39] ^ w[34] ^ w[28] ^ w[26], 1);
-  w[43] = std::rotl(w[40] ^ w[35] ^ w[29] ^ w[27], 1);
-  w[44] = std::rotl(w[41] ^ w[36] ^ w[30] ^ w[28], 1);
-  w[45] = std::rotl(w[42] ^ w[37] ^ w[31] ^ w[29], 1);
-  w[46] = std::rotl(w[43] ^ w[38] ^ w[32] ^ w[30], 1);
-  w[47] = std::rotl(w[44] ^ w[39] ^ w[33] ^ w[31], 1);
-  w[48] = std::rotl(w[45] ^ w[40] ^ w[34] ^ w[32], 1);
-  w[49] = std::rotl(w[46] ^ w[41] ^ w[35] ^ w[33], 1);
-  w[50] = std::rotl(w[47] ^ w[42] ^ w[36] ^ w[34], 1);
-  w[51] = std::rotl(w[48] ^ w[43] ^ w[37] ^ w[35], 1);
-  w[52] = std::rotl(w[49] ^ w[44] ^ w[38] ^ w[36], 1);
-  w[53] = std::rotl(w[50] ^ w[45] ^ w[39] ^ w[37], 1);
-  w[54] = std::rotl(w[51] ^ w[46] ^ w[40] ^ w[38], 1);
-  w[55] = std::rotl(w[52] ^ w[47] ^ w[41] ^ w[39], 1);
-  w[56] = std::rotl(w[53] ^ w[48] ^ w[42] ^ w[40], 1);
-  w[57] = std::rotl(w[54] ^ w[49] ^ w[43] ^ w[41], 1);
-  w[58] = std::rotl(w[55] ^ w[50] ^ w[44] ^ w[42], 1);
-  w[59] = std::rotl(w[56] ^ w[51] ^ w[45] ^ w[43], 1);
-  w[60] = std::rotl(w[57] ^ w[52] ^ w[46] ^ w[44], 1);
-  w[61] = std::rotl(w[58] ^ w[53] ^ w[47] ^ w[45], 1);
-  w[62] = std::rotl(w[59] ^ w[54] ^ w[48] ^ w[46], 1);
-  w[63] = std::rotl(w[60] ^ w[55] ^ w[49] ^ w[47], 1);
-  w[64] = std::rotl(w[61] ^ w[56] ^ w[50] ^ w[48], 1);
-  w[65] = std::rotl(w[62] ^ w[57] ^ w[51] ^ w[49], 1);
-  w[66] = std::rotl(w[63] ^ w[58] ^ w[52] ^ w[50], 1);
-  w[67] = std::rotl(w[64] ^ w[59] ^ w[53] ^ w[51], 1);
-  w[68] = std::rotl(w[65] ^ w[60] ^ w[54] ^ w[52], 1);
-  w[69] = std::rotl(w[66] ^ w[61] ^ w[55] ^ w[53], 1);
-  w[70] = std::rotl(w[67] ^ w[62] ^ w[56] ^ w[54], 1);
-  w[71] = std::rotl(w[68] ^ w[63] ^ w[57] ^ w[55], 1);
-  w[72] = std::rotl(w[69] ^ w[64] ^ w[58] ^ w[56], 1);
-  w[73] = std::rotl(w[70] ^ w[65] ^ w[59] ^ w[57], 1);
-  w[74] = std::rotl(w[71] ^ w[66] ^ w[60] ^ w[58], 1);
-  w[75] = std::rotl(w[72] ^ w[67] ^ w[61] ^ w[59], 1);
-  w[76] = std::rotl(w[73] ^ w[68] ^ w[62] ^ w[60], 1);
-  w[77] = std::rotl(w[74] ^ w[69] ^ w[63] ^ w[61], 1);
-  w[78] = std::rotl(w[75] ^ w[70] ^ w[64] ^ w[62], 1);
-  w[79] = std::rotl(w[76] ^ w[71] ^ w[65] ^ w[63], 1);
-  // clang-format on
+  ExpandWith<1>(w);
 }
 
 }  // namespace keyloom

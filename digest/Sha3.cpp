@@ -22,176 +22,102 @@ constexpr std::uint64_t kRoundConstants[24] = {
     0x8000000000008002ULL, 0x8000000000000080ULL, 0x000000000000800AULL, 0x800000008000000AULL,
     0x8000000080008081ULL, 0x8000000000008080ULL, 0x0000000080000001ULL, 0x8000000080008008ULL};
 
-// Keccak-f[1600], FIPS 202, sections 3.2 and 3.3: 24 rounds of theta, rho, pi, chi and
-// iota, two rounds per pass, the lanes held in locals named by their index x + 5 * y.
-// The first round of a pass maps the a-lanes into the e-lanes, the second maps them back.
-// Chi, b[x] ^ (~b[x+1] & b[x+2]), appears in forms rewritten for the complemented lanes.
+// The 25 lanes of the Keccak state, lane (x, y) of FIPS 202 named by its index x + 5 * y.
+struct TKeccakLanes {
+  std::uint64_t l00, l01, l02, l03, l04, l05, l06, l07, l08, l09, l10, l11, l12, l13, l14, l15, l16,
+      l17, l18, l19, l20, l21, l22, l23, l24;
+};
+
+// One round of Keccak-f[1600], FIPS 202, sections 3.2 and 3.3: theta, rho, pi, chi and iota
+// (with round constant rc) from lanes a into lanes e. Lanes 1, 2, 8, 12, 17 and 20 are held
+// complemented on both sides (the lane complementing of the Keccak team's implementation
+// overview): theta, rho and pi carry the complements through, and chi,
+// b[x] ^ (~b[x+1] & b[x+2]), can then be written with one NOT per plane instead of five,
+// since x86-64 without BMI has no and-not instruction.
+KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, std::uint64_t rc) {
+  // clang-format off
+  const std::uint64_t c0 = a.l00 ^ a.l05 ^ a.l10 ^ a.l15 ^ a.l20;
+  const std::uint64_t c1 = a.l01 ^ a.l06 ^ a.l11 ^ a.l16 ^ a.l21;
+  const std::uint64_t c2 = a.l02 ^ a.l07 ^ a.l12 ^ a.l17 ^ a.l22;
+  const std::uint64_t c3 = a.l03 ^ a.l08 ^ a.l13 ^ a.l18 ^ a.l23;
+  const std::uint64_t c4 = a.l04 ^ a.l09 ^ a.l14 ^ a.l19 ^ a.l24;
+  const std::uint64_t d0 = c4 ^ std::rotl(c1, 1);
+  const std::uint64_t d1 = c0 ^ std::rotl(c2, 1);
+  const std::uint64_t d2 = c1 ^ std::rotl(c3, 1);
+  const std::uint64_t d3 = c2 ^ std::rotl(c4, 1);
+  const std::uint64_t d4 = c3 ^ std::rotl(c0, 1);
+  std::uint64_t b0 = a.l00 ^ d0;
+  std::uint64_t b1 = std::rotl(a.l06 ^ d1, 44);
+  std::uint64_t b2 = std::rotl(a.l12 ^ d2, 43);
+  std::uint64_t b3 = std::rotl(a.l18 ^ d3, 21);
+  std::uint64_t b4 = std::rotl(a.l24 ^ d4, 14);
+  e.l00 = b0 ^ (b1 | b2);
+  e.l01 = b1 ^ (~b2 | b3);
+  e.l02 = b2 ^ (b3 & b4);
+  e.l03 = b3 ^ (b4 | b0);
+  e.l04 = b4 ^ (b0 & b1);
+  b0 = std::rotl(a.l03 ^ d3, 28);
+  b1 = std::rotl(a.l09 ^ d4, 20);
+  b2 = std::rotl(a.l10 ^ d0, 3);
+  b3 = std::rotl(a.l16 ^ d1, 45);
+  b4 = std::rotl(a.l22 ^ d2, 61);
+  e.l05 = b0 ^ (b1 | b2);
+  e.l06 = b1 ^ (b2 & b3);
+  e.l07 = b2 ^ (b3 | ~b4);
+  e.l08 = b3 ^ (b4 | b0);
+  e.l09 = b4 ^ (b0 & b1);
+  b0 = std::rotl(a.l01 ^ d1, 1);
+  b1 = std::rotl(a.l07 ^ d2, 6);
+  b2 = std::rotl(a.l13 ^ d3, 25);
+  b3 = std::rotl(a.l19 ^ d4, 8);
+  b4 = std::rotl(a.l20 ^ d0, 18);
+  e.l10 = b0 ^ (b1 | b2);
+  e.l11 = b1 ^ (b2 & b3);
+  e.l12 = b2 ^ (~b3 & b4);
+  e.l13 = ~b3 ^ (b4 | b0);
+  e.l14 = b4 ^ (b0 & b1);
+  b0 = std::rotl(a.l04 ^ d4, 27);
+  b1 = std::rotl(a.l05 ^ d0, 36);
+  b2 = std::rotl(a.l11 ^ d1, 10);
+  b3 = std::rotl(a.l17 ^ d2, 15);
+  b4 = std::rotl(a.l23 ^ d3, 56);
+  e.l15 = b0 ^ (b1 & b2);
+  e.l16 = b1 ^ (b2 | b3);
+  e.l17 = b2 ^ (~b3 | b4);
+  e.l18 = ~b3 ^ (b4 & b0);
+  e.l19 = b4 ^ (b0 | b1);
+  b0 = std::rotl(a.l02 ^ d2, 62);
+  b1 = std::rotl(a.l08 ^ d3, 55);
+  b2 = std::rotl(a.l14 ^ d4, 39);
+  b3 = std::rotl(a.l15 ^ d0, 41);
+  b4 = std::rotl(a.l21 ^ d1, 2);
+  e.l20 = b0 ^ (~b1 & b2);
+  e.l21 = ~b1 ^ (b2 | b3);
+  e.l22 = b2 ^ (b3 & b4);
+  e.l23 = b3 ^ (b4 | b0);
+  e.l24 = b4 ^ (b0 & b1);
+  // clang-format on
+  e.l00 ^= rc;
+}
+
+// Keccak-f[1600], that is Keccak-p[1600, 24] of FIPS 202, sections 3.3 and 3.4: 24 rounds, two per
+// pass, the first mapping the lanes a into e and the second mapping them back.
 void KeccakF1600(std::uint64_t* s) {
-  // Lanes 1, 2, 8, 12, 17 and 20 are held complemented for the whole permutation (the lane
-  // complementing of the Keccak team's implementation overview). Theta, rho and pi carry the
-  // complements through, and chi can then be written with one NOT per plane instead of
-  // five, since x86-64 without BMI has no and-not instruction.
-  std::uint64_t a00 = s[0], a01 = ~s[1], a02 = ~s[2], a03 = s[3], a04 = s[4], a05 = s[5],
-                a06 = s[6], a07 = s[7], a08 = ~s[8], a09 = s[9], a10 = s[10], a11 = s[11],
-                a12 = ~s[12], a13 = s[13], a14 = s[14], a15 = s[15], a16 = s[16], a17 = ~s[17],
-                a18 = s[18], a19 = s[19], a20 = ~s[20], a21 = s[21], a22 = s[22], a23 = s[23],
-                a24 = s[24];
-  std::uint64_t e00, e01, e02, e03, e04, e05, e06, e07, e08, e09, e10, e11, e12, e13, e14, e15, e16,
-      e17, e18, e19, e20, e21, e22, e23, e24;
-  std::uint64_t b0, b1, b2, b3, b4, c0, c1, c2, c3, c4, d0, d1, d2, d3, d4;
+  TKeccakLanes a = {s[0],  ~s[1], ~s[2],  s[3],   s[4],  s[5],  s[6],  s[7],  ~s[8],
+                    s[9],  s[10], s[11],  ~s[12], s[13], s[14], s[15], s[16], ~s[17],
+                    s[18], s[19], ~s[20], s[21],  s[22], s[23], s[24]};
+  TKeccakLanes e;
   for (int k = 0; k < 12; ++k) {
-    // clang-format off
-    // Round 2k: lanes a.. into e..
-  c0 = a00 ^ a05 ^ a10 ^ a15 ^ a20;
-  c1 = a01 ^ a06 ^ a11 ^ a16 ^ a21;
-  c2 = a02 ^ a07 ^ a12 ^ a17 ^ a22;
-  c3 = a03 ^ a08 ^ a13 ^ a18 ^ a23;
-  c4 = a04 ^ a09 ^ a14 ^ a19 ^ a24;
-  d0 = c4 ^ std::rotl(c1, 1);
-  d1 = c0 ^ std::rotl(c2, 1);
-  d2 = c1 ^ std::rotl(c3, 1);
-  d3 = c2 ^ std::rotl(c4, 1);
-  d4 = c3 ^ std::rotl(c0, 1);
-  b0 = a00 ^ d0;
-  b1 = std::rotl(a06 ^ d1, 44);
-  b2 = std::rotl(a12 ^ d2, 43);
-  b3 = std::rotl(a18 ^ d3, 21);
-  b4 = std::rotl(a24 ^ d4, 14);
-  e00 = b0 ^ (b1 | b2);
-  e01 = b1 ^ (~b2 | b3);
-  e02 = b2 ^ (b3 & b4);
-  e03 = b3 ^ (b4 | b0);
-  e04 = b4 ^ (b0 & b1);
-  b0 = std::rotl(a03 ^ d3, 28);
-  b1 = std::rotl(a09 ^ d4, 20);
-  b2 = std::rotl(a10 ^ d0, 3);
-  b3 = std::rotl(a16 ^ d1, 45);
-  b4 = std::rotl(a22 ^ d2, 61);
-  e05 = b0 ^ (b1 | b2);
-  e06 = b1 ^ (b2 & b3);
-  e07 = b2 ^ (b3 | ~b4);
-  e08 = b3 ^ (b4 | b0);
-  e09 = b4 ^ (b0 & b1);
-  b0 = std::rotl(a01 ^ d1, 1);
-  b1 = std::rotl(a07 ^ d2, 6);
-  b2 = std::rotl(a13 ^ d3, 25);
-  b3 = std::rotl(a19 ^ d4, 8);
-  b4 = std::rotl(a20 ^ d0, 18);
-  e10 = b0 ^ (b1 | b2);
-  e11 = b1 ^ (b2 & b3);
-  e12 = b2 ^ (~b3 & b4);
-  e13 = ~b3 ^ (b4 | b0);
-  e14 = b4 ^ (b0 & b1);
-  b0 = std::rotl(a04 ^ d4, 27);
-  b1 = std::rotl(a05 ^ d0, 36);
-  b2 = std::rotl(a11 ^ d1, 10);
-  b3 = std::rotl(a17 ^ d2, 15);
-  b4 = std::rotl(a23 ^ d3, 56);
-  e15 = b0 ^ (b1 & b2);
-  e16 = b1 ^ (b2 | b3);
-  e17 = b2 ^ (~b3 | b4);
-  e18 = ~b3 ^ (b4 & b0);
-  e19 = b4 ^ (b0 | b1);
-  b0 = std::rotl(a02 ^ d2, 62);
-  b1 = std::rotl(a08 ^ d3, 55);
-  b2 = std::rotl(a14 ^ d4, 39);
-  b3 = std::rotl(a15 ^ d0, 41);
-  b4 = std::rotl(a21 ^ d1, 2);
-  e20 = b0 ^ (~b1 & b2);
-  e21 = ~b1 ^ (b2 | b3);
-  e22 = b2 ^ (b3 & b4);
-  e23 = b3 ^ (b4 | b0);
-  e24 = b4 ^ (b0 & b1);
-  e00 ^= kRoundConstants[2 * k];
-    // Round 2k + 1: lanes e.. back into a..
-  c0 = e00 ^ e05 ^ e10 ^ e15 ^ e20;
-  c1 = e01 ^ e06 ^ e11 ^ e16 ^ e21;
-  c2 = e02 ^ e07 ^ e12 ^ e17 ^ e22;
-  c3 = e03 ^ e08 ^ e13 ^ e18 ^ e23;
-  c4 = e04 ^ e09 ^ e14 ^ e19 ^ e24;
-  d0 = c4 ^ std::rotl(c1, 1);
-  d1 = c0 ^ std::rotl(c2, 1);
-  d2 = c1 ^ std::rotl(c3, 1);
-  d3 = c2 ^ std::rotl(c4, 1);
-  d4 = c3 ^ std::rotl(c0, 1);
-  b0 = e00 ^ d0;
-  b1 = std::rotl(e06 ^ d1, 44);
-  b2 = std::rotl(e12 ^ d2, 43);
-  b3 = std::rotl(e18 ^ d3, 21);
-  b4 = std::rotl(e24 ^ d4, 14);
-  a00 = b0 ^ (b1 | b2);
-  a01 = b1 ^ (~b2 | b3);
-  a02 = b2 ^ (b3 & b4);
-  a03 = b3 ^ (b4 | b0);
-  a04 = b4 ^ (b0 & b1);
-  b0 = std::rotl(e03 ^ d3, 28);
-  b1 = std::rotl(e09 ^ d4, 20);
-  b2 = std::rotl(e10 ^ d0, 3);
-  b3 = std::rotl(e16 ^ d1, 45);
-  b4 = std::rotl(e22 ^ d2, 61);
-  a05 = b0 ^ (b1 | b2);
-  a06 = b1 ^ (b2 & b3);
-  a07 = b2 ^ (b3 | ~b4);
-  a08 = b3 ^ (b4 | b0);
-  a09 = b4 ^ (b0 & b1);
-  b0 = std::rotl(e01 ^ d1, 1);
-  b1 = std::rotl(e07 ^ d2, 6);
-  b2 = std::rotl(e13 ^ d3, 25);
-  b3 = std::rotl(e19 ^ d4, 8);
-  b4 = std::rotl(e20 ^ d0, 18);
-  a10 = b0 ^ (b1 | b2);
-  a11 = b1 ^ (b2 & b3);
-  a12 = b2 ^ (~b3 & b4);
-  a13 = ~b3 ^ (b4 | b0);
-  a14 = b4 ^ (b0 & b1);
-  b0 = std::rotl(e04 ^ d4, 27);
-  b1 = std::rotl(e05 ^ d0, 36);
-  b2 = std::rotl(e11 ^ d1, 10);
-  b3 = std::rotl(e17 ^ d2, 15);
-  b4 = std::rotl(e23 ^ d3, 56);
-  a15 = b0 ^ (b1 & b2);
-  a16 = b1 ^ (b2 | b3);
-  a17 = b2 ^ (~b3 | b4);
-  a18 = ~b3 ^ (b4 & b0);
-  a19 = b4 ^ (b0 | b1);
-  b0 = std::rotl(e02 ^ d2, 62);
-  b1 = std::rotl(e08 ^ d3, 55);
-  b2 = std::rotl(e14 ^ d4, 39);
-  b3 = std::rotl(e15 ^ d0, 41);
-  b4 = std::rotl(e21 ^ d1, 2);
-  a20 = b0 ^ (~b1 & b2);
-  a21 = ~b1 ^ (b2 | b3);
-  a22 = b2 ^ (b3 & b4);
-  a23 = b3 ^ (b4 | b0);
-  a24 = b4 ^ (b0 & b1);
-  a00 ^= kRoundConstants[2 * k + 1];
-    // clang-format on
+    KeccakRound(a, e, kRoundConstants[2 * k]);
+    KeccakRound(e, a, kRoundConstants[2 * k + 1]);
   }
-  s[0] = a00;
-  s[1] = ~a01;
-  s[2] = ~a02;
-  s[3] = a03;
-  s[4] = a04;
-  s[5] = a05;
-  s[6] = a06;
-  s[7] = a07;
-  s[8] = ~a08;
-  s[9] = a09;
-  s[10] = a10;
-  s[11] = a11;
-  s[12] = ~a12;
-  s[13] = a13;
-  s[14] = a14;
-  s[15] = a15;
-  s[16] = a16;
-  s[17] = ~a17;
-  s[18] = a18;
-  s[19] = a19;
-  s[20] = ~a20;
-  s[21] = a21;
-  s[22] = a22;
-  s[23] = a23;
-  s[24] = a24;
+  // clang-format off
+  s[0] = a.l00; s[1] = ~a.l01; s[2] = ~a.l02; s[3] = a.l03; s[4] = a.l04;
+  s[5] = a.l05; s[6] = a.l06; s[7] = a.l07; s[8] = ~a.l08; s[9] = a.l09;
+  s[10] = a.l10; s[11] = a.l11; s[12] = ~a.l12; s[13] = a.l13; s[14] = a.l14;
+  s[15] = a.l15; s[16] = a.l16; s[17] = ~a.l17; s[18] = a.l18; s[19] = a.l19;
+  s[20] = ~a.l20; s[21] = a.l21; s[22] = a.l22; s[23] = a.l23; s[24] = a.l24;
+  // clang-format on
 }
 
 }  // namespace

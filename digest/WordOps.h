@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
+// For the round helpers of the block functions: each call must become straight-line code in
+// its caller, and inlined into a caller compiled for other instructions too.
+#if defined(__GNUC__) || defined(__clang__)
+#define KEYLOOM_FORCE_INLINE __attribute__((always_inline)) inline
+#else
+#define KEYLOOM_FORCE_INLINE inline
+#endif
+
 namespace keyloom::digest_detail {
 
 inline constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
@@ -70,6 +78,15 @@ inline void StoreLittleEndian64(std::uint8_t* p, std::uint64_t v) {
 inline void StoreBigEndian64(std::uint8_t* p, std::uint64_t v) {
   v = kLittleEndianHost ? SwapBytes64(v) : v;
   std::memcpy(p, &v, 8);
+}
+
+// Adds the working variables into the chaining state s and carries the sums on as the next
+// block's working variables. The stored state is the feed-forward value, so no registers go
+// to copies of it.
+template <typename Word, typename... Words>
+KEYLOOM_FORCE_INLINE void FeedForward(Word* s, Words&... words) {
+  std::size_t i = 0;
+  ((words = s[i++] += words), ...);
 }
 
 // Overwrites `count` bytes at `p` with zeros. The empty asm statement tells GCC and Clang

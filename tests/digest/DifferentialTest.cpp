@@ -3,36 +3,35 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
-#include <functional>
+#include <memory>
 #include <random>
+#include <string>
 
-#include "digest/Md5Sha1.h"
-#include "digest/Sha2.h"
-#include "digest/Sha3.h"
+#include "tests/digest/EngineParam.h"
 
 namespace keyloom {
 namespace {
 
-struct Pair {
-  const char* openssl_name;
-  std::function<IDigestPtr()> make;
-};
+using FetchedDigest = std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)>;
 
-THashBytes OpenSslDigest(const char* name, const THashBytes& message) {
-  EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
-  EXPECT_NE(md, nullptr) << name;
+FetchedDigest Fetch(std::string_view name) {
+  return FetchedDigest(EVP_MD_fetch(nullptr, std::string(name).c_str(), nullptr), &EVP_MD_free);
+}
+
+THashBytes OpenSslDigest(const EVP_MD* md, const THashBytes& message) {
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_Digest(message.data(), message.size(), out, &length, md, nullptr);
-  EVP_MD_free(md);
   return THashBytes(out, out + length);
 }
 
-class AgainstOpenSsl : public ::testing::TestWithParam<Pair> {};
+class AgainstOpenSsl : public ::testing::TestWithParam<THashEngineInfo> {};
 
 TEST_P(AgainstOpenSsl, RandomLengthsAndCutsAgree) {
-  const Pair& pair = GetParam();
-  const IDigestPtr engine = pair.make();
+  const THashEngineInfo& info = GetParam();
+  const FetchedDigest md = Fetch(info.StandardName);
+  if (!md) GTEST_SKIP() << "libcrypto has no " << info.StandardName;
+  const IDigestPtr engine = info.Create();
   std::mt19937 random(20260101);
   for (int round = 0; round < 300; ++round) {
     const std::size_t length = random() % 5001;
@@ -46,29 +45,14 @@ TEST_P(AgainstOpenSsl, RandomLengthsAndCutsAgree) {
       engine->AddBytes(message, at, piece);
       at += piece;
     }
-    ASSERT_EQ(engine->FinishDigest()->CopyBytes(), OpenSslDigest(pair.openssl_name, message))
-        << pair.openssl_name << ", length " << length;
+    ASSERT_EQ(engine->FinishDigest()->CopyBytes(), OpenSslDigest(md.get(), message))
+        << info.StandardName << ", length " << length;
   }
 }
 
-const Pair kPairs[] = {
-    {"MD5", [] { return std::make_shared<TMD5>(); }},
-    {"SHA1", [] { return std::make_shared<TSHA1>(); }},
-    {"SHA256", [] { return std::make_shared<TSHA2_256>(); }},
-    {"SHA384", [] { return std::make_shared<TSHA2_384>(); }},
-    {"SHA512", [] { return std::make_shared<TSHA2_512>(); }},
-    {"SHA3-256", [] { return std::make_shared<TSHA3_256>(); }},
-    {"SHA3-384", [] { return std::make_shared<TSHA3_384>(); }},
-    {"SHA3-512", [] { return std::make_shared<TSHA3_512>(); }},
-};
-
-INSTANTIATE_TEST_SUITE_P(EveryEngine, AgainstOpenSsl, ::testing::ValuesIn(kPairs),
-                         [](const ::testing::TestParamInfo<Pair>& info) {
-                           std::string name = info.param.openssl_name;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
+INSTANTIATE_TEST_SUITE_P(EveryEngine, AgainstOpenSsl, ::testing::ValuesIn(HashEngines),
+                         [](const ::testing::TestParamInfo<THashEngineInfo>& info) {
+                           return std::string(info.param.ClassName);
                          });
 
 }  // namespace

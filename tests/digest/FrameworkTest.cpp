@@ -7,34 +7,12 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
 #include "digest/HashExceptions.h"
-#include "digest/Md5Sha1.h"
-#include "digest/Sha2.h"
-#include "digest/Sha3.h"
+#include "tests/digest/EngineParam.h"
 
 namespace keyloom {
 namespace {
-
-struct EngineKind {
-  const char* class_name;
-  std::int32_t digest_length;
-  std::int32_t block_length;
-  std::function<IDigestPtr()> make;
-};
-
-const EngineKind kEngines[] = {
-    {"TMD5", 16, 64, [] { return std::make_shared<TMD5>(); }},
-    {"TSHA0", 20, 64, [] { return std::make_shared<TSHA0>(); }},
-    {"TSHA1", 20, 64, [] { return std::make_shared<TSHA1>(); }},
-    {"TSHA2_256", 32, 64, [] { return std::make_shared<TSHA2_256>(); }},
-    {"TSHA2_384", 48, 128, [] { return std::make_shared<TSHA2_384>(); }},
-    {"TSHA2_512", 64, 128, [] { return std::make_shared<TSHA2_512>(); }},
-    {"TSHA3_256", 32, 136, [] { return std::make_shared<TSHA3_256>(); }},
-    {"TSHA3_384", 48, 104, [] { return std::make_shared<TSHA3_384>(); }},
-    {"TSHA3_512", 64, 72, [] { return std::make_shared<TSHA3_512>(); }},
-};
 
 THashBytes RandomBytes(std::size_t n, std::uint32_t seed) {
   std::mt19937 random(seed);
@@ -61,14 +39,14 @@ std::string MessageOf(const std::function<void()>& action) {
   return "nothing raised";
 }
 
-class EachEngine : public ::testing::TestWithParam<EngineKind> {};
+class EachEngine : public ::testing::TestWithParam<THashEngineInfo> {};
 
 TEST_P(EachEngine, SizesNameAndKind) {
-  const EngineKind& kind = GetParam();
-  const IDigestPtr engine = kind.make();
-  EXPECT_EQ(engine->AlgorithmName().Bytes(), kind.class_name);
-  EXPECT_EQ(engine->DigestLength(), kind.digest_length);
-  EXPECT_EQ(engine->BlockLength(), kind.block_length);
+  const THashEngineInfo& kind = GetParam();
+  const IDigestPtr engine = kind.Create();
+  EXPECT_EQ(engine->AlgorithmName().Bytes(), kind.ClassName);
+  EXPECT_EQ(engine->DigestLength(), kind.DigestLength);
+  EXPECT_EQ(engine->BlockLength(), kind.BlockLength);
   EXPECT_EQ(engine->BufferSize(), 65536);
   EXPECT_NE(std::dynamic_pointer_cast<ICryptoDigest>(engine), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<IBlockDigest>(engine), nullptr);
@@ -76,7 +54,7 @@ TEST_P(EachEngine, SizesNameAndKind) {
 }
 
 TEST_P(EachEngine, DigestDoesNotDependOnHowTheInputIsCut) {
-  const IDigestPtr engine = GetParam().make();
+  const IDigestPtr engine = GetParam().Create();
   const THashBytes message = RandomBytes(5000, 1);
   const THashBytes whole = engine->DigestOfBytes(message)->CopyBytes();
 
@@ -92,7 +70,7 @@ TEST_P(EachEngine, DigestDoesNotDependOnHowTheInputIsCut) {
 }
 
 TEST_P(EachEngine, FinishingResetsTheEngine) {
-  const IDigestPtr engine = GetParam().make();
+  const IDigestPtr engine = GetParam().Create();
   const THashBytes empty = engine->DigestOfBytes(THashBytes())->CopyBytes();
   engine->Reset();
   EXPECT_EQ(engine->FinishDigest()->CopyBytes(), empty);
@@ -105,7 +83,7 @@ TEST_P(EachEngine, FinishingResetsTheEngine) {
 }
 
 TEST_P(EachEngine, FeedingACloneLeavesItsOriginAlone) {
-  const IDigestPtr engine = GetParam().make();
+  const IDigestPtr engine = GetParam().Create();
   const THashBytes message = RandomBytes(777, 3);
   const THashBytes whole = engine->DigestOfBytes(message)->CopyBytes();
   engine->Reset();
@@ -119,7 +97,7 @@ TEST_P(EachEngine, FeedingACloneLeavesItsOriginAlone) {
 }
 
 TEST_P(EachEngine, MemoryStreamAndFileInputMatchBytes) {
-  const IDigestPtr engine = GetParam().make();
+  const IDigestPtr engine = GetParam().Create();
   const THashBytes data = RandomBytes(3000, 5);
   engine->SetBufferSize(7);
 
@@ -129,14 +107,14 @@ TEST_P(EachEngine, MemoryStreamAndFileInputMatchBytes) {
   engine->AddMemory(nullptr, 100);  // an absent block feeds nothing
   EXPECT_EQ(engine->FinishDigest()->CopyBytes(), engine->DigestOfBytes({})->CopyBytes());
 
-  std::istringstream stream(std::string(data.begin(), data.end()));
-  stream.seekg(100);
+  TBytesStream stream(std::string(data.begin(), data.end()));
+  stream.Seek(100);
   EXPECT_EQ(engine->DigestOfStream(&stream, 250)->CopyBytes(),
             engine->DigestOfBytes(Slice(data, 100, 250))->CopyBytes());
 
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() /
-      ("keyloom_digest_" + std::string(GetParam().class_name) + ".bin");
+      ("keyloom_digest_" + std::string(GetParam().ClassName) + ".bin");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), 3000);
@@ -154,18 +132,18 @@ TEST_P(EachEngine, MemoryStreamAndFileInputMatchBytes) {
   std::filesystem::remove(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, EachEngine, ::testing::ValuesIn(kEngines),
-                         [](const ::testing::TestParamInfo<EngineKind>& info) {
-                           return std::string(info.param.class_name);
+INSTANTIATE_TEST_SUITE_P(Engines, EachEngine, ::testing::ValuesIn(HashEngines),
+                         [](const ::testing::TestParamInfo<THashEngineInfo>& info) {
+                           return std::string(info.param.ClassName);
                          });
 
 TEST(Stream, CountZeroAndReadsAtTheEndFeedNothing) {
   TSHA2_256 engine;
   const THashBytes empty = engine.DigestOfBytes({})->CopyBytes();
-  std::istringstream stream("0123456789");
-  stream.seekg(3);
+  TBytesStream stream("0123456789");
+  stream.Seek(3);
   EXPECT_EQ(engine.DigestOfStream(&stream, 0)->CopyBytes(), empty);
-  stream.seekg(0, std::ios::end);
+  stream.Seek(stream.Size());
   EXPECT_EQ(engine.DigestOfStream(&stream, -1)->CopyBytes(), empty);
   EXPECT_EQ(engine.DigestOfStream(&stream, 0)->CopyBytes(), empty);
 }
@@ -182,8 +160,8 @@ class TTestBlockHash final : public TSHA2_256Base {
 
 TEST(Errors, MessagesAndKindsAreExact) {
   TSHA1 engine;
-  std::istringstream ten("0123456789");
-  ten.seekg(4);
+  TBytesStream ten("0123456789");
+  ten.Seek(4);
 
   EXPECT_EQ(MessageOf<EArgumentNilHashException>([] { TextToBytes("abc", nullptr); }),
             "AEncoding cannot be nil");
@@ -224,7 +202,7 @@ TEST(Errors, FailedChecksLeaveTheEngineAsItWas) {
   engine.Reset();
   engine.AddBytes({'a', 'b'});
   EXPECT_THROW(engine.DigestOfText("xyz", nullptr), EArgumentNilHashException);
-  std::istringstream ten("0123456789");
+  TBytesStream ten("0123456789");
   EXPECT_THROW(engine.AddStream(&ten, 11), EIndexOutOfRangeHashException);
   engine.AddBytes({'c'});
   EXPECT_EQ(engine.FinishDigest()->HexText(false).Bytes(), "900150983CD24FB0D6963F7D28E17F72");

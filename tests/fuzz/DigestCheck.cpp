@@ -1,38 +1,18 @@
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include <openssl/evp.h>
 
-#include "digest/Md5Sha1.h"
-#include "digest/Sha2.h"
-#include "digest/Sha3.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "digest/HashEngines.h"
 #include "tests/fuzz/FuzzChecks.h"
 
 namespace keyloom::fuzz {
 namespace {
 
-struct Engine {
-  const char* name;
-  const char* openssl_name;  // nullptr: libcrypto has no such digest
-  std::function<IDigestPtr()> make;
-};
-
-const Engine kEngines[] = {
-    {"TMD5", "MD5", [] { return std::make_shared<TMD5>(); }},
-    {"TSHA0", nullptr, [] { return std::make_shared<TSHA0>(); }},
-    {"TSHA1", "SHA1", [] { return std::make_shared<TSHA1>(); }},
-    {"TSHA2_256", "SHA256", [] { return std::make_shared<TSHA2_256>(); }},
-    {"TSHA2_384", "SHA384", [] { return std::make_shared<TSHA2_384>(); }},
-    {"TSHA2_512", "SHA512", [] { return std::make_shared<TSHA2_512>(); }},
-    {"TSHA3_256", "SHA3-256", [] { return std::make_shared<TSHA3_256>(); }},
-    {"TSHA3_384", "SHA3-384", [] { return std::make_shared<TSHA3_384>(); }},
-    {"TSHA3_512", "SHA3-512", [] { return std::make_shared<TSHA3_512>(); }},
-};
-
 // The digest libcrypto computes, as the reference for the one-shot digest.
-THashBytes ReferenceDigest(const char* openssl_name, const THashBytes& message) {
-  EVP_MD* md = EVP_MD_fetch(nullptr, openssl_name, nullptr);
+THashBytes ReferenceDigest(std::string_view name, const THashBytes& message) {
+  EVP_MD* md = EVP_MD_fetch(nullptr, std::string(name).c_str(), nullptr);
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   const int ok =
@@ -72,15 +52,17 @@ std::string CheckDigest(const std::uint8_t* data, std::size_t size) {
   std::sort(cuts.begin(), cuts.end());
   const std::size_t clone_after = static_cast<std::size_t>(Next(state) % cuts.size());
 
-  for (const Engine& kind : kEngines) {
-    const IDigestPtr whole_engine = kind.make();
+  for (const THashEngineInfo& kind : HashEngines) {
+    const IDigestPtr whole_engine = kind.Create();
     const THashBytes whole = whole_engine->DigestOfBytes(message)->CopyBytes();
-    if (kind.openssl_name != nullptr && whole != ReferenceDigest(kind.openssl_name, message)) {
-      return std::string(kind.name) + ": the one-shot digest differs from libcrypto's";
+    // libcrypto has no SHA-0: an empty reference stands for "no reference".
+    const THashBytes reference = ReferenceDigest(kind.StandardName, message);
+    if (!reference.empty() && whole != reference) {
+      return std::string(kind.ClassName) + ": the one-shot digest differs from libcrypto's";
     }
 
     // A new engine holds zero words until its first Reset.
-    const IDigestPtr engine = kind.make();
+    const IDigestPtr engine = kind.Create();
     engine->Reset();
     IDigestPtr clone;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -107,14 +89,14 @@ std::string CheckDigest(const std::uint8_t* data, std::size_t size) {
     }
     if (!clone) clone = engine->Clone();
     const THashBytes pieced = engine->FinishDigest()->CopyBytes();
-    if (pieced != whole) return std::string(kind.name) + ": the pieces give another digest";
+    if (pieced != whole) return std::string(kind.ClassName) + ": the pieces give another digest";
     // FinishDigest leaves the engine reset: the whole message again gives the same digest.
     engine->AddBytes(message);
     if (engine->FinishDigest()->CopyBytes() != whole) {
-      return std::string(kind.name) + ": the engine is not reset by FinishDigest";
+      return std::string(kind.ClassName) + ": the engine is not reset by FinishDigest";
     }
     if (clone->FinishDigest()->CopyBytes() != whole) {
-      return std::string(kind.name) + ": a clone taken between pieces gives another digest";
+      return std::string(kind.ClassName) + ": a clone taken between pieces gives another digest";
     }
   }
   return {};
