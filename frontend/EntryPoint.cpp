@@ -111,6 +111,7 @@ ExitCode RunGuarded(Platform& platform) {
   TextWriter& err = platform.StandardError();
   try {
     platform.Start();
+    const ScopedCodePages code_pages(platform.CodePages());
     return RunKeyloom(platform);
   } catch (const Exception& error) {
     const auto& chain = error.CallChain();

@@ -110,7 +110,6 @@ MonthNames ReadMonthNames(PosixCodePages& pages, const std::string& ctype_name) 
 class PosixPlatform final : public ProcessPlatform {
  public:
   PosixPlatform(int argc, char** argv) : ProcessPlatform(argc, argv, out_, err_, "\n") {}
-  ~PosixPlatform() override { InstallCodePages(nullptr); }
 
   const CodePageSystem& CodePages() const override { return code_pages_; }
   bool FileExists(const ByteString& path) const override {
@@ -129,7 +128,6 @@ class PosixPlatform final : public ProcessPlatform {
     const std::string ctype_name = ctype != nullptr ? ctype : "";
     code_pages_ = ctype != nullptr ? PosixCodePages::ForCharset(nl_langinfo(CODESET))
                                    : PosixCodePages(kUtf8CodePage);
-    InstallCodePages(&code_pages_);
     StartValues values;
     values.pid = static_cast<std::uint32_t>(::getpid());
     values.own_path = ReadOwnPath(code_pages_.AnsiCodePage());

@@ -110,7 +110,6 @@ CodePage ReadConsoleOutputCodePage() {
 class WindowsPlatform final : public ProcessPlatform {
  public:
   WindowsPlatform(int argc, char** argv) : ProcessPlatform(argc, argv, out_, err_, "\r\n") {}
-  ~WindowsPlatform() override { InstallCodePages(nullptr); }
 
   const CodePageSystem& CodePages() const override { return code_pages_; }
   bool FileExists(const ByteString& path) const override {
@@ -137,7 +136,6 @@ class WindowsPlatform final : public ProcessPlatform {
 
  private:
   StartValues ReadStartValues() override {
-    InstallCodePages(&code_pages_);
     StartValues values;
     values.pid = static_cast<std::uint32_t>(::GetCurrentProcessId());
     values.own_path = ReadOwnPath();

@@ -53,7 +53,8 @@ TEST(WindowsPlatform, CodePagesAreTheSystemsAndLinesEndInCrLf) {
   const auto platform = MakePlatform({});
   EXPECT_EQ(platform->CodePages().AnsiCodePage(), ::GetACP());
   EXPECT_EQ(platform->CodePages().OemCodePage(), ::GetOEMCP());
-  EXPECT_EQ(ResolveCodePage(kAnsiCodePage), ::GetACP()) << "the platform installs its pages";
+  const ScopedCodePages in_force(platform->CodePages());
+  EXPECT_EQ(ResolveCodePage(kAnsiCodePage), ::GetACP());
   const UINT console = ::GetConsoleOutputCP();
   EXPECT_EQ(platform->ConsoleOutputCodePage(), console != 0 ? console : ::GetACP());
   EXPECT_EQ(platform->StandardOutput().LineEnd(), "\r\n");
