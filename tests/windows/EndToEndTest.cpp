@@ -57,7 +57,7 @@ ChildResult InProcess(const std::vector<std::string>& args, std::uint32_t pid) {
   platform.months = UserMonthNames();
   platform.version_reader = [] { return MakeWindowsVersionInfo(ByteString()); };
   ChildResult result;
-  result.exit_code = RunGuarded(platform);
+  result.exit_code = static_cast<int>(RunGuarded(platform));
   result.out = WithCrLf(platform.Out());
   result.err = WithCrLf(platform.Err());
   return result;
