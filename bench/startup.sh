@@ -4,7 +4,9 @@
 # the default one (C library linked dynamically) and release-static. The whole set of
 # commands is run REPEAT times (3 by default) with RUNS runs each; the table shows each
 # command's median over the repetitions, the three medians, their spread, and the ratios to the
-# floor and to /bin/true (each ratio the median of the per-repetition ratios).
+# floor and to /bin/true (each ratio the median of the per-repetition ratios). hyperfine runs
+# one command's runs after the other's, so on a busy machine many short repetitions
+# (REPEAT=15 RUNS=200) compare runs taken close together better than three long ones.
 #
 # Usage: bench/startup.sh [default-keyloom [static-keyloom]]
 #   defaults: build/release/keyloom and build/release-static/keyloom, built beforehand with
@@ -43,7 +45,7 @@ for ((i = 1; i <= repeat; i++)); do
     { cat "$work/hyperfine.log" >&2; exit 1; }
 done
 
-python3 - "$work" "$repeat" "$dynamic" "$static" <<'PY'
+python3 - "$work" "$repeat" "$dynamic" "$static" "$runs" <<'PY'
 import json, statistics, sys
 work, repeat, dynamic, static = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 runs = [json.load(open(f"{work}/run{i}.json"))["results"] for i in range(1, repeat + 1)]
@@ -63,15 +65,26 @@ true = medians["/bin/true"]
 def ratio(name, base):
     return statistics.median(m / b for m, b in zip(medians[name], base))
 
-reps = " ".join(f"{'rep ' + str(i + 1):>6}" for i in range(repeat))
+# Each repetition's median is shown for up to five repetitions. The spread is the range of
+# the repetitions' medians over their median; beyond five repetitions, the range of the middle
+# half of them, which one disturbed repetition does not stretch.
+shown = repeat if repeat <= 5 else 0
+
+def spread(values):
+    if len(values) <= 5:
+        low, high = min(values), max(values)
+    else:
+        low, _, high = statistics.quantiles(values, n=4)
+    return (high - low) / statistics.median(values) * 100
+reps = " ".join(f"{'rep ' + str(i + 1):>6}" for i in range(shown))
 print(f"{'command':34} {'median':>7} {reps} {'spread':>7} {'/floor':>7} {'/true':>6}")
 for name, values in medians.items():
     mid = statistics.median(values)
-    spread = (max(values) - min(values)) / mid * 100
-    cells = " ".join(f"{v:6.3f}" for v in values)
-    print(f"{name:34} {mid:7.3f} {cells} {spread:6.1f}% {ratio(name, floor):7.2f} "
+    cells = " ".join(f"{v:6.3f}" for v in values[:shown])
+    print(f"{name:34} {mid:7.3f} {cells} {spread(values):6.1f}% {ratio(name, floor):7.2f} "
           f"{ratio(name, true):6.2f}")
-print("(milliseconds; spread = (max - min) / median of the repetition medians)")
+print(f"(milliseconds; {repeat} repetitions of {sys.argv[5]} runs; spread: "
+      f"{'max - min' if repeat <= 5 else 'p75 - p25'} of the repetition medians over their median)")
 
 pwgen = "pwgen -s 16 1"
 goals = [  # what, ratio, limit, whether the limit itself still meets the goal
