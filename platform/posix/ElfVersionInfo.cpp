@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,10 +31,11 @@ constexpr std::string_view kTableTag = "StringTable";
   throw EVersionInfoError(what);
 }
 
-// Random access to the bytes of one file; every read must be complete. The file's last bytes
-// are read once, when it is opened: a linker puts the section headers at the end of the file
-// and, before them, the section names and the sections that are not loaded, the version block
-// among them. Reading the ELF header is then, for the usual file, the only other read.
+// Random access to the bytes of one file; every read must be complete, and what it gives
+// stays valid while the object lives. The file's last bytes are read once, when it is opened: a
+// linker puts the section headers at the end of the file and, before them, the section names
+// and the sections that are not loaded, the version block among them. Reading the ELF header
+// is then, for the usual file, the only other read.
 class FileBytes {
  public:
   explicit FileBytes(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
@@ -41,7 +44,9 @@ class FileBytes {
     if (::fstat(fd_, &st) != 0 || st.st_size < 0) Fail("Cannot read file");
     size_ = static_cast<std::uint64_t>(st.st_size);
     tail_start_ = size_ > kTailBytes ? size_ - kTailBytes : 0;
-    tail_ = ReadFromFile(tail_start_, size_ - tail_start_);
+    const auto tail_size = static_cast<std::size_t>(size_ - tail_start_);
+    tail_ = std::make_unique_for_overwrite<char[]>(tail_size);
+    ReadFromFile(tail_start_, tail_.get(), tail_size);
   }
   ~FileBytes() {
     if (fd_ >= 0) ::close(fd_);
@@ -51,36 +56,37 @@ class FileBytes {
 
   std::uint64_t Size() const { return size_; }
 
-  std::string Read(std::uint64_t offset, std::uint64_t count) {
+  std::string_view Read(std::uint64_t offset, std::uint64_t count) {
     if (offset > size_ || count > size_ - offset) Fail("Data lies beyond the end of the file");
+    const auto n = static_cast<std::size_t>(count);
     if (offset >= tail_start_) {
-      return tail_.substr(static_cast<std::size_t>(offset - tail_start_),
-                          static_cast<std::size_t>(count));
+      return std::string_view(tail_.get() + (offset - tail_start_), n);
     }
-    return ReadFromFile(offset, count);
+    std::string& bytes = elsewhere_.emplace_back(n, '\0');
+    ReadFromFile(offset, bytes.data(), n);
+    return bytes;
   }
 
  private:
   // Enough for the headers, names and version block of a stripped program, with room to spare.
   static constexpr std::uint64_t kTailBytes = 4096;
 
-  std::string ReadFromFile(std::uint64_t offset, std::uint64_t count) {
-    std::string bytes(static_cast<std::size_t>(count), '\0');
+  void ReadFromFile(std::uint64_t offset, char* out, std::size_t count) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n =
-          ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    while (done < count) {
+      const ssize_t n = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) Fail("Cannot read file");
       done += static_cast<std::size_t>(n);
     }
-    return bytes;
   }
 
   int fd_;
   std::uint64_t size_ = 0;
   std::uint64_t tail_start_ = 0;
-  std::string tail_;
+  std::unique_ptr<char[]> tail_;
+  // Bytes read from before the tail; a deque never moves what it holds.
+  std::deque<std::string> elsewhere_;
 };
 
 // Unsigned fields of the file's byte order, read from raw bytes.
@@ -147,12 +153,12 @@ constexpr ElfLayout kElf64{sizeof(Elf64_Ehdr),
                            true};
 
 // The contents of the section named `wanted`, found through the file's section headers.
-std::string ReadElfSection(FileBytes& file, std::string_view wanted) {
+std::string_view ReadElfSection(FileBytes& file, std::string_view wanted) {
   // The larger of the two headers, or the whole of a smaller file, in one read.
-  const std::string header_bytes =
+  const std::string_view header_bytes =
       file.Read(0, std::min<std::uint64_t>(file.Size(), sizeof(Elf64_Ehdr)));
   if (header_bytes.size() < EI_NIDENT) Fail("Truncated header");
-  const std::string_view ident(header_bytes.data(), EI_NIDENT);
+  const std::string_view ident = header_bytes.substr(0, EI_NIDENT);
   if (ident.substr(0, SELFMAG) != std::string_view(ELFMAG, SELFMAG)) Fail("Not an ELF file");
   const ElfLayout* layout = nullptr;
   switch (ident[EI_CLASS]) {
@@ -187,8 +193,7 @@ std::string ReadElfSection(FileBytes& file, std::string_view wanted) {
   if (shentsize < layout->section_header_size) Fail("Section headers too small");
 
   auto read_header = [&](std::uint64_t index) {
-    const std::string bytes = file.Read(shoff + index * shentsize, shentsize);
-    const Fields f(bytes, big_endian);
+    const Fields f(file.Read(shoff + index * shentsize, shentsize), big_endian);
     SectionHeader h;
     h.name = f.At<std::uint32_t>(layout->sh_name);
     h.type = f.At<std::uint32_t>(layout->sh_type);
@@ -211,14 +216,14 @@ std::string ReadElfSection(FileBytes& file, std::string_view wanted) {
 
   const SectionHeader names_header = read_header(shstrndx);
   if (names_header.type == SHT_NOBITS) Fail("Bad section name table");
-  const std::string names = file.Read(names_header.offset, names_header.size);
+  const std::string_view names = file.Read(names_header.offset, names_header.size);
 
   for (std::uint64_t i = 0; i < shnum; ++i) {
     const SectionHeader h = read_header(i);
     if (h.name >= names.size()) continue;
     const std::size_t end = names.find('\0', h.name);
-    if (end == std::string::npos) continue;
-    if (std::string_view(names).substr(h.name, end - h.name) != wanted) continue;
+    if (end == std::string_view::npos) continue;
+    if (names.substr(h.name, end - h.name) != wanted) continue;
     if (h.type == SHT_NOBITS) Fail("The version section holds no data");
     return file.Read(h.offset, h.size);
   }
