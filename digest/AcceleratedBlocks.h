@@ -1,0 +1,25 @@
+// The block functions written for optional instruction sets. Each gives the results of its
+// portable counterpart and may only be called where its path's Supported() holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "digest/BlockPaths.h"
+
+namespace keyloom::digest_detail {
+
+#if defined(KEYLOOM_X86_PATHS)
+// The SHA extensions with SSSE3 and SSE4.1.
+void Sha1BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count);
+void Sha256BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count);
+#endif
+
+#if defined(KEYLOOM_X86_64_PATHS)
+// The portable block functions compiled for BMI2, whose rorx rotates without touching the
+// flags or overwriting its source, and whose andn needs no NOT.
+void Sha512BlocksBmi2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
+void KeccakF1600Bmi2(std::uint64_t* lanes);
+#endif
+
+}  // namespace keyloom::digest_detail
