@@ -20,6 +20,8 @@ void Sha256BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::si
 // flags or overwriting its source, and whose andn needs no NOT.
 void Sha512BlocksBmi2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
 void KeccakF1600Bmi2(std::uint64_t* lanes);
+// The rounds as with BMI2, the message schedule of two blocks at a time with AVX2.
+void Sha512BlocksAvx2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
 #endif
 
 }  // namespace keyloom::digest_detail

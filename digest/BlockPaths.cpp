@@ -17,6 +17,10 @@ bool RunsBmi2() {
   return CpuFeatures().Bmi2;
 }
 
+bool RunsAvx2Bmi2() {
+  return CpuFeatures().Avx2 && CpuFeatures().Bmi2;
+}
+
 std::size_t FastestPath(std::span<const THashPath> paths) {
   std::size_t fastest = 0;
   for (std::size_t i = 0; i < paths.size(); ++i) {

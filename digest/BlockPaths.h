@@ -35,6 +35,7 @@ using TPermutation = void (*)(std::uint64_t* lanes);
 bool RunsAnywhere();
 bool RunsShaExtensions();
 bool RunsBmi2();
+bool RunsAvx2Bmi2();
 
 // Each list runs from the portable path to the fastest.
 inline constexpr THashPath kPortableOnly[] = {{"portable", &RunsAnywhere}};
@@ -45,7 +46,8 @@ inline constexpr THashPath kShaExtensionPaths[] = {{"portable", &RunsAnywhere},
 inline constexpr std::span<const THashPath> kShaExtensionPaths = kPortableOnly;
 #endif
 #if defined(KEYLOOM_X86_64_PATHS)
-inline constexpr THashPath kSha512Paths[] = {{"portable", &RunsAnywhere}, {"BMI2", &RunsBmi2}};
+inline constexpr THashPath kSha512Paths[] = {
+    {"portable", &RunsAnywhere}, {"BMI2", &RunsBmi2}, {"AVX2+BMI2", &RunsAvx2Bmi2}};
 inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere}, {"BMI2", &RunsBmi2}};
 #else
 inline constexpr std::span<const THashPath> kSha512Paths = kPortableOnly;
