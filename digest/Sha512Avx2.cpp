@@ -50,24 +50,36 @@ KEYLOOM_AVX2_TARGET KEYLOOM_FORCE_INLINE void SchedulePair(__m256i* x, std::uint
 }
 
 template <int i>
-KEYLOOM_AVX2_TARGET KEYLOOM_FORCE_INLINE void ScheduleEightPairs(__m256i* x, std::uint64_t* wk) {
+KEYLOOM_AVX2_TARGET KEYLOOM_FORCE_INLINE void ScheduleFourPairs(__m256i* x, std::uint64_t* wk) {
   SchedulePair<i>(x, wk);
   SchedulePair<i + 1>(x, wk);
   SchedulePair<i + 2>(x, wk);
   SchedulePair<i + 3>(x, wk);
-  SchedulePair<i + 4>(x, wk);
-  SchedulePair<i + 5>(x, wk);
-  SchedulePair<i + 6>(x, wk);
-  SchedulePair<i + 7>(x, wk);
 }
 
-// K[t] + W[t] of one of the two blocks from the interleaved schedule.
-struct TInterleavedSchedule {
-  const std::uint64_t* wk;  // the first block's words; the second's start two further on
+// K[t] + W[t] of the first block from the interleaved schedule. Every eight rounds it also
+// computes the four pairs needed sixteen rounds later, so that the vector work runs beside the
+// rounds instead of before them.
+struct TFirstBlockSchedule {
+  __m256i* x;
+  std::uint64_t* wk;
+
+  // Not forced inline: the round templates it is called from are compiled for any x86-64, and
+  // the compiler inlines it only once they sit inside Sha512BlocksAvx2.
+  template <int t>
+  KEYLOOM_AVX2_TARGET std::uint64_t KW() {
+    if constexpr (t % 8 == 0 && t <= 56) ScheduleFourPairs<t / 2 + 8>(x, wk);
+    return wk[4 * (t / 2) + t % 2];
+  }
+};
+
+// K[t] + W[t] of the second block, all computed by then.
+struct TSecondBlockSchedule {
+  const std::uint64_t* wk;
 
   template <int t>
   KEYLOOM_FORCE_INLINE std::uint64_t KW() const {
-    return wk[4 * (t / 2) + t % 2];
+    return wk[4 * (t / 2) + 2 + t % 2];
   }
 };
 
@@ -91,19 +103,12 @@ KEYLOOM_AVX2_TARGET void Sha512BlocksAvx2(std::uint64_t* state, const std::uint8
       x[j] =
           _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1), swap);
     }
-    ScheduleEightPairs<0>(x, wk);
-    ScheduleEightPairs<8>(x, wk);
-    ScheduleEightPairs<16>(x, wk);
-    ScheduleEightPairs<24>(x, wk);
-    ScheduleEightPairs<32>(x, wk);
-    // The rounds read their words back from memory, one add each, rather than have the
-    // compiler move them over from the vector registers one by one.
-    const std::uint64_t* stored = wk;
-    __asm__("" : "+r"(stored) : : "memory");
-    TInterleavedSchedule first{stored};
+    ScheduleFourPairs<0>(x, wk);
+    ScheduleFourPairs<4>(x, wk);
+    TFirstBlockSchedule first{x, wk};
     Sha2AllRounds<TSha512Words>(state, a, b, c, d, e, f, g, h, first);
     if (second == blocks) break;
-    TInterleavedSchedule next{stored + 2};
+    TSecondBlockSchedule next{wk};
     Sha2AllRounds<TSha512Words>(state, a, b, c, d, e, f, g, h, next);
     blocks += 256;
     count -= 2;

@@ -3,7 +3,14 @@
 // The C library has read the processor's feature bits at start-up and checked them against
 // what the kernel enables; asking it costs no CPUID instruction of our own.
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+#if defined(__clang__)
+// The header spells its return type _Bool, which clang does not take in C++.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
+#else
+#include <sys/platform/x86.h>
+#endif
 #define KEYLOOM_HAS_LIBC_CPU_FEATURES 1
 #endif
 
