@@ -16,8 +16,8 @@ void Sha256BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::si
 #endif
 
 #if defined(KEYLOOM_X86_64_PATHS)
-// The portable block functions compiled for BMI2, whose rorx rotates without touching the
-// flags or overwriting its source, and whose andn needs no NOT.
+// The portable block functions compiled for BMI1 and BMI2 (the "BMI2" paths): rorx rotates
+// into a free register without touching the flags, andn needs no NOT.
 void Sha512BlocksBmi2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
 void KeccakF1600Bmi2(std::uint64_t* lanes);
 // The rounds as with BMI2, the message schedule of two blocks at a time with AVX2.

@@ -13,12 +13,12 @@ bool RunsShaExtensions() {
   return cpu.Sha && cpu.Ssse3 && cpu.Sse41;
 }
 
-bool RunsBmi2() {
-  return CpuFeatures().Bmi2;
+bool RunsBmi() {
+  return CpuFeatures().Bmi1 && CpuFeatures().Bmi2;
 }
 
-bool RunsAvx2Bmi2() {
-  return CpuFeatures().Avx2 && CpuFeatures().Bmi2;
+bool RunsAvx2Bmi() {
+  return CpuFeatures().Avx2 && RunsBmi();
 }
 
 std::size_t FastestPath(std::span<const THashPath> paths) {

@@ -34,8 +34,8 @@ using TPermutation = void (*)(std::uint64_t* lanes);
 
 bool RunsAnywhere();
 bool RunsShaExtensions();
-bool RunsBmi2();
-bool RunsAvx2Bmi2();
+bool RunsBmi();
+bool RunsAvx2Bmi();
 
 // Each list runs from the portable path to the fastest.
 inline constexpr THashPath kPortableOnly[] = {{"portable", &RunsAnywhere}};
@@ -47,8 +47,8 @@ inline constexpr std::span<const THashPath> kShaExtensionPaths = kPortableOnly;
 #endif
 #if defined(KEYLOOM_X86_64_PATHS)
 inline constexpr THashPath kSha512Paths[] = {
-    {"portable", &RunsAnywhere}, {"BMI2", &RunsBmi2}, {"AVX2+BMI2", &RunsAvx2Bmi2}};
-inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere}, {"BMI2", &RunsBmi2}};
+    {"portable", &RunsAnywhere}, {"BMI2", &RunsBmi}, {"AVX2+BMI2", &RunsAvx2Bmi}};
+inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere}, {"BMI2", &RunsBmi}};
 #else
 inline constexpr std::span<const THashPath> kSha512Paths = kPortableOnly;
 inline constexpr std::span<const THashPath> kKeccakPaths = kPortableOnly;

@@ -6,9 +6,10 @@
 
 namespace keyloom::digest_detail {
 
-// The portable permutation as it is; with BMI2 each rotation is one rorx into a free register.
-__attribute__((target("bmi2"))) void KeccakF1600Bmi2(std::uint64_t* lanes) {
-  KeccakF1600(lanes);
+// Chi takes one andn a lane, so no lane is held complemented; each rotation is one rorx into a
+// free register.
+__attribute__((target("bmi,bmi2"))) void KeccakF1600Bmi2(std::uint64_t* lanes) {
+  KeccakF1600<false>(lanes);
 }
 
 }  // namespace keyloom::digest_detail

@@ -15,7 +15,7 @@ using digest_detail::WipeMemory;
 namespace {
 
 void KeccakF1600Portable(std::uint64_t* lanes) {
-  digest_detail::KeccakF1600(lanes);
+  digest_detail::KeccakF1600<true>(lanes);
 }
 
 // In the order of kKeccakPaths.

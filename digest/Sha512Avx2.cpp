@@ -11,7 +11,7 @@
 #include "digest/Sha2Rounds.h"
 #include "digest/WordOps.h"
 
-#define KEYLOOM_AVX2_TARGET __attribute__((target("avx2,bmi2")))
+#define KEYLOOM_AVX2_TARGET __attribute__((target("avx2,bmi,bmi2")))
 
 namespace keyloom::digest_detail {
 

@@ -7,9 +7,9 @@
 namespace keyloom::digest_detail {
 
 // The portable rounds as they are; with BMI2 each rotation is one rorx into a free register.
-__attribute__((target("bmi2"))) void Sha512BlocksBmi2(std::uint64_t* state,
-                                                      const std::uint8_t* blocks,
-                                                      std::size_t count) {
+__attribute__((target("bmi,bmi2"))) void Sha512BlocksBmi2(std::uint64_t* state,
+                                                          const std::uint8_t* blocks,
+                                                          std::size_t count) {
   Sha2CompressBlocks<TSha512Words>(state, blocks, count);
 }
 

@@ -8,6 +8,7 @@ struct TCpuFeatures {
   bool Ssse3 = false;
   bool Sse41 = false;
   bool Sha = false;  // the SHA extensions: SHA-1 and SHA-256 rounds and message schedule
+  bool Bmi1 = false;
   bool Bmi2 = false;
   bool Avx2 = false;
   bool Avx512F = false;

@@ -24,6 +24,7 @@ TCpuFeatures ReadCpuFeatures() {
   features.Ssse3 = CPU_FEATURE_ACTIVE(SSSE3);
   features.Sse41 = CPU_FEATURE_ACTIVE(SSE4_1);
   features.Sha = CPU_FEATURE_ACTIVE(SHA);
+  features.Bmi1 = CPU_FEATURE_ACTIVE(BMI1);
   features.Bmi2 = CPU_FEATURE_ACTIVE(BMI2);
   features.Avx2 = CPU_FEATURE_ACTIVE(AVX2);
   features.Avx512F = CPU_FEATURE_ACTIVE(AVX512F);

@@ -30,6 +30,7 @@ TCpuFeatures ReadCpuFeatures() {
   const bool zmm_saved = ymm_saved && (saved & 0xE0) == 0xE0;  // opmask, ZMM0-15 upper, ZMM16-31
   __cpuid_count(7, 0, eax, ebx, ecx, edx);
   features.Sha = (ebx >> 29) & 1;
+  features.Bmi1 = (ebx >> 3) & 1;
   features.Bmi2 = (ebx >> 8) & 1;
   features.Avx2 = ymm_saved && ((ebx >> 5) & 1);
   features.Avx512F = zmm_saved && ((ebx >> 16) & 1);
