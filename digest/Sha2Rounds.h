@@ -92,15 +92,20 @@ KEYLOOM_FORCE_INLINE Word SmallSigma(Word x) {
 // variables renamed instead of shifted: the caller passes them rotated by one each round, so
 // only d and h change. kw is K[t] + W[t].
 // Ch(e, f, g) = (e & f) ^ (~e & g) is g ^ (e & (f ^ g)). Maj(a, b, c) is b ^ ((a ^ b) & (b ^ c)),
-// and b ^ c is the a ^ b of the round before, carried in bc. The sum into h takes K[t] + W[t]
-// first and big sigma 1 of e, the last term to be ready, last.
+// and b ^ c is the a ^ b of the round before, carried in bc. The terms go into h one by one,
+// in the order they are ready, K[t] + W[t] first and big sigma 1 of e last: written as one
+// sum, the compiler added big sigma 1 to the other terms before h, one addition more
+// between e and the next round.
 template <typename Sha2, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2Round(Word a, Word b, Word& d, Word e, Word f, Word g, Word& h,
                                     Word kw, Word& bc) {
-  h += kw + (g ^ (e & (f ^ g))) + BigSigma<Sha2::kSigmas.BigSigma1>(e);
+  h += kw;
+  h += g ^ (e & (f ^ g));
+  h += BigSigma<Sha2::kSigmas.BigSigma1>(e);
   d += h;
   const Word ab = a ^ b;
-  h += BigSigma<Sha2::kSigmas.BigSigma0>(a) + (b ^ (ab & bc));
+  h += BigSigma<Sha2::kSigmas.BigSigma0>(a);
+  h += b ^ (ab & bc);
   bc = ab;
 }
 
