@@ -17,11 +17,6 @@ ByteString& ByteString::Append(const ByteString& other) {
   return *this;
 }
 
-ByteString& ByteString::AppendRaw(std::string_view bytes) {
-  bytes_ += bytes;
-  return *this;
-}
-
 ByteString ByteString::Sub(std::size_t start, std::size_t count) const {
   if (start >= bytes_.size()) return ByteString(std::string(), tag_);
   return ByteString(bytes_.substr(start, count), tag_);

@@ -29,8 +29,6 @@ class ByteString {
   // tags stand for different pages.
   ByteString& Append(const ByteString& other);
   ByteString& operator+=(const ByteString& other) { return Append(other); }
-  // Appends bytes taken to be in this string's own code page.
-  ByteString& AppendRaw(std::string_view bytes);
 
   // Bytes from `start` (0-based), at most `count` of them, same tag.
   ByteString Sub(std::size_t start, std::size_t count = std::string::npos) const;

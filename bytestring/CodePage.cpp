@@ -5,8 +5,8 @@
 namespace keyloom {
 namespace {
 
-// Stands in until a platform installs its services: every tag is UTF-8, so nothing is ever
-// handed to Decode or Encode.
+// In force outside every guard: every tag is UTF-8, so nothing is ever handed to Decode or
+// Encode.
 class Utf8Only final : public CodePageSystem {
  public:
   CodePage AnsiCodePage() const override { return kUtf8CodePage; }
@@ -24,12 +24,12 @@ const CodePageSystem* installed = &kUtf8Only;
 
 }  // namespace
 
-const CodePageSystem& CurrentCodePages() {
-  return *installed;
+ScopedCodePages::ScopedCodePages(const CodePageSystem& system) : previous_(installed) {
+  installed = &system;
 }
 
-void InstallCodePages(const CodePageSystem* system) {
-  installed = system != nullptr ? system : &kUtf8Only;
+ScopedCodePages::~ScopedCodePages() {
+  installed = previous_;
 }
 
 CodePage ResolveCodePage(CodePage tag) {

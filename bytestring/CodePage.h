@@ -28,13 +28,21 @@ class CodePageSystem {
   virtual std::string Encode(std::u16string_view text, CodePage page) const = 0;
 };
 
-// The services in force. Until a platform installs its own, every tag means UTF-8.
-const CodePageSystem& CurrentCodePages();
-// Installs `system` for the rest of the process (or until the next call); the object must
-// outlive its use. Passing nullptr restores the all-UTF-8 default.
-void InstallCodePages(const CodePageSystem* system);
+// Puts `system` in force for the guard's lifetime; the services in force before come back
+// when it ends. Outside every guard each tag means UTF-8. The run's guard belongs to the
+// entry point, a test's to its fixture.
+class ScopedCodePages {
+ public:
+  explicit ScopedCodePages(const CodePageSystem& system);
+  ~ScopedCodePages();
+  ScopedCodePages(const ScopedCodePages&) = delete;
+  ScopedCodePages& operator=(const ScopedCodePages&) = delete;
 
-// The numeric code page a tag stands for: 0 and 1 through the installed services.
+ private:
+  const CodePageSystem* previous_;
+};
+
+// The numeric code page a tag stands for: 0 and 1 through the services in force.
 CodePage ResolveCodePage(CodePage tag);
 
 // Conversions through UTF-16, UTF-8 in-house and everything else through the services.

@@ -2,107 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <streambuf>
-#include <system_error>
 
 #include "digest/HashExceptions.h"
 #include "digest/WordOps.h"
-
-#if defined(_WIN32)
-#include <share.h>
-#endif
 
 namespace keyloom {
 
 namespace {
 
 constexpr std::int64_t kDefaultChunk = 65536;
-
-// A read-only, seekable stream buffer over a C file, so that a file can be opened with
-// the platform's sharing mode and still be fed through AddStream.
-class FileReadBuffer final : public std::streambuf {
- public:
-  explicit FileReadBuffer(std::FILE* file) : file_(file) { setg(area_, area_, area_); }
-  ~FileReadBuffer() override { std::fclose(file_); }
-  FileReadBuffer(const FileReadBuffer&) = delete;
-  FileReadBuffer& operator=(const FileReadBuffer&) = delete;
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    const std::size_t n = std::fread(area_, 1, sizeof area_, file_);
-    setg(area_, area_, area_ + n);
-    if (n == 0) return traits_type::eof();
-    return traits_type::to_int_type(*gptr());
-  }
-
-  std::streamsize xsgetn(char* out, std::streamsize count) override {
-    std::streamsize done = 0;
-    const std::streamsize buffered = std::min<std::streamsize>(egptr() - gptr(), count);
-    if (buffered > 0) {
-      std::copy(gptr(), gptr() + buffered, out);
-      gbump(static_cast<int>(buffered));
-      done = buffered;
-    }
-    if (done < count) {
-      done += static_cast<std::streamsize>(
-          std::fread(out + done, 1, static_cast<std::size_t>(count - done), file_));
-    }
-    return done;
-  }
-
-  pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override {
-    const std::int64_t pending = egptr() - gptr();
-    if (dir == std::ios_base::cur) {
-      if (offset == 0) {
-        const std::int64_t here = Tell();
-        return here < 0 ? pos_type(off_type(-1)) : pos_type(here - pending);
-      }
-      offset -= static_cast<off_type>(pending);
-    }
-    setg(area_, area_, area_);
-    const int origin = dir == std::ios_base::beg   ? SEEK_SET
-                       : dir == std::ios_base::end ? SEEK_END
-                                                   : SEEK_CUR;
-    if (Seek(static_cast<std::int64_t>(offset), origin) != 0) return pos_type(off_type(-1));
-    return pos_type(Tell());
-  }
-
-  pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
-    return seekoff(off_type(position), std::ios_base::beg, mode);
-  }
-
- private:
-  int Seek(std::int64_t offset, int origin) {
-#if defined(_WIN32)
-    return _fseeki64(file_, offset, origin);
-#else
-    return fseeko(file_, static_cast<off_t>(offset), origin);
-#endif
-  }
-  std::int64_t Tell() {
-#if defined(_WIN32)
-    return _ftelli64(file_);
-#else
-    return static_cast<std::int64_t>(ftello(file_));
-#endif
-  }
-
-  std::FILE* file_;
-  char area_[65536];
-};
-
-// Opens the file for reading while other processes may read but not write it, where the
-// platform can deny that; null when it cannot be opened.
-std::FILE* OpenDenyingWriters(const std::filesystem::path& path) {
-#if defined(_WIN32)
-  return _wfsopen(path.c_str(), L"rb", _SH_DENYWR);
-#else
-  return std::fopen(path.c_str(), "rb");
-#endif
-}
 
 }  // namespace
 
@@ -175,13 +83,11 @@ void THash::AddMemory(const void* block, std::int64_t count) {
   digest_detail::WipeMemory(work.data(), work.size());
 }
 
-void THash::AddStream(std::istream* stream, std::int64_t count) {
+void THash::AddStream(TStream* stream, std::int64_t count) {
   if (stream == nullptr) throw EArgumentNilHashException("AStream cannot be nil");
   if (count < -1) throw EArgumentHashException("Count of bytes cannot be below -1");
-  const std::int64_t position = static_cast<std::int64_t>(stream->tellg());
-  stream->seekg(0, std::ios_base::end);
-  const std::int64_t size = static_cast<std::int64_t>(stream->tellg());
-  stream->seekg(position, std::ios_base::beg);
+  const std::int64_t position = stream->Position();
+  const std::int64_t size = stream->Size();
   if (position < 0 || size < 0) throw EArgumentHashException("AStream cannot be positioned");
   if (count > -1 && position + count > size) {
     throw EIndexOutOfRangeHashException("Cannot read beyond stream end");
@@ -192,9 +98,11 @@ void THash::AddStream(std::istream* stream, std::int64_t count) {
   THashBytes work(static_cast<std::size_t>(chunk));
   std::int64_t fed = 0;
   for (;;) {
-    stream->read(reinterpret_cast<char*>(work.data()), static_cast<std::streamsize>(chunk));
-    const std::int64_t got = static_cast<std::int64_t>(stream->gcount());
-    if (stream->bad()) throw EHashException("Error reading from stream");
+    const std::int64_t got = stream->Read(work.data(), chunk);
+    if (got < 0) {
+      digest_detail::WipeMemory(work.data(), work.size());
+      throw EHashException("Error reading from stream");
+    }
     if (count == -1) {
       AddBytes(work, 0, static_cast<std::size_t>(got));
       if (got < chunk) break;
@@ -207,23 +115,14 @@ void THash::AddStream(std::istream* stream, std::int64_t count) {
       if (got == 0) break;
     }
   }
-  // A short last read leaves end-of-file set; the stream stays usable for its caller.
-  if (stream->eof()) stream->clear();
   digest_detail::WipeMemory(work.data(), work.size());
 }
 
 void THash::AddFile(const ByteString& file_name, std::int64_t from, std::int64_t count) {
-  const std::filesystem::path path(file_name.ToUtf16());
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw EArgumentHashException("File \"" + file_name.Bytes() + "\" not found");
-  }
-  std::FILE* file = OpenDenyingWriters(path);
+  const std::unique_ptr<TStream> file = OpenFileDenyingWriters(file_name);
   if (file == nullptr) throw EArgumentHashException("File \"" + file_name.Bytes() + "\" not found");
-  FileReadBuffer buffer(file);
-  std::istream in(&buffer);
-  in.seekg(static_cast<std::streamoff>(from), std::ios_base::beg);
-  AddStream(&in, count);
+  file->Seek(from);
+  AddStream(file.get(), count);
 }
 
 IDigestResultPtr THash::DigestOfText(const ByteString& text, const TextEncoding* encoding) {
@@ -243,7 +142,7 @@ IDigestResultPtr THash::DigestOfMemory(const void* block, std::int64_t count) {
   return FinishDigest();
 }
 
-IDigestResultPtr THash::DigestOfStream(std::istream* stream, std::int64_t count) {
+IDigestResultPtr THash::DigestOfStream(TStream* stream, std::int64_t count) {
   Reset();
   AddStream(stream, count);
   return FinishDigest();

@@ -4,20 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <memory>
 
 #include "bytestring/ByteString.h"
 #include "digest/Converters.h"
 #include "digest/HashResult.h"
+#include "platform/Stream.h"
 
 namespace keyloom {
 
 class IDigest;
 using IDigestPtr = std::shared_ptr<IDigest>;
 
-// Everything a caller can do with a digest engine. Streams are std::istream objects that
-// can report and change their position; a null stream is rejected.
+// Everything a caller can do with a digest engine. Streams and files are the platform's
+// (TStream, OpenFileDenyingWriters); a null stream is rejected.
 class IDigest {
  public:
   virtual ~IDigest() = default;
@@ -34,7 +34,7 @@ class IDigest {
   virtual void AddBytes(const THashBytes& bytes, std::size_t start, std::size_t count) = 0;
   virtual void AddMemory(const void* block, std::int64_t count) = 0;
   // count -1 feeds everything from the stream's position to its end.
-  virtual void AddStream(std::istream* stream, std::int64_t count) = 0;
+  virtual void AddStream(TStream* stream, std::int64_t count) = 0;
   // count -1 feeds everything from offset `from` to the end of the file.
   virtual void AddFile(const ByteString& file_name, std::int64_t from, std::int64_t count) = 0;
   // Returns the digest and leaves the engine reset.
@@ -42,7 +42,7 @@ class IDigest {
   virtual IDigestResultPtr DigestOfText(const ByteString& text, const TextEncoding* encoding) = 0;
   virtual IDigestResultPtr DigestOfBytes(const THashBytes& bytes) = 0;
   virtual IDigestResultPtr DigestOfMemory(const void* block, std::int64_t count) = 0;
-  virtual IDigestResultPtr DigestOfStream(std::istream* stream, std::int64_t count) = 0;
+  virtual IDigestResultPtr DigestOfStream(TStream* stream, std::int64_t count) = 0;
   virtual IDigestResultPtr DigestOfFile(const ByteString& file_name, std::int64_t from,
                                         std::int64_t count) = 0;
   // An independent engine of the same class in the same state.
@@ -97,13 +97,13 @@ class THash : public virtual IDigest {
   void AddBytes(const THashBytes& bytes, std::size_t start) override;
   void AddBytes(const THashBytes& bytes, std::size_t start, std::size_t count) override = 0;
   void AddMemory(const void* block, std::int64_t count) override;
-  void AddStream(std::istream* stream, std::int64_t count) override;
+  void AddStream(TStream* stream, std::int64_t count) override;
   void AddFile(const ByteString& file_name, std::int64_t from, std::int64_t count) override;
 
   IDigestResultPtr DigestOfText(const ByteString& text, const TextEncoding* encoding) override;
   IDigestResultPtr DigestOfBytes(const THashBytes& bytes) override;
   IDigestResultPtr DigestOfMemory(const void* block, std::int64_t count) override;
-  IDigestResultPtr DigestOfStream(std::istream* stream, std::int64_t count) override;
+  IDigestResultPtr DigestOfStream(TStream* stream, std::int64_t count) override;
   IDigestResultPtr DigestOfFile(const ByteString& file_name, std::int64_t from,
                                 std::int64_t count) override;
   // Raises ENotImplementedHashException; every concrete engine class has its own.

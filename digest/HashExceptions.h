@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bytestring/Exception.h"
+#include "platform/Exception.h"
 
 namespace keyloom {
 

@@ -1,6 +1,5 @@
 #include "frontend/EntryPoint.h"
 
-#include <cstdio>
 #include <new>
 
 #include "buildinfo/Banner.h"
@@ -11,6 +10,7 @@
 #include "generation/Guid.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "platform/UnhandledReport.h"
 
 namespace keyloom {
 namespace {
@@ -48,29 +48,6 @@ RunResults Generate(const RunSettings& s) {
   return r;
 }
 
-std::string AddressText(std::uintptr_t address) {
-  char text[2 + 2 * sizeof address];
-  std::snprintf(text, sizeof text, "$%0*llX", static_cast<int>(2 * sizeof address),
-                static_cast<unsigned long long>(address));
-  return text;
-}
-
-// What the run leaves on standard error when an error reaches the top: where it arose, its
-// kind and message, and the calls that led there. A failure to write this is ignored.
-void ReportUnhandled(Platform& platform, const char* kind, const std::string& message,
-                     const std::vector<std::uintptr_t>& chain) {
-  try {
-    TextWriter& err = platform.StandardError();
-    const std::uintptr_t where = chain.empty() ? 0 : chain.front();
-    err.Write("An unhandled exception occurred at ")
-        .Write(ByteString(AddressText(where)))
-        .Line(":");
-    err.Write(ByteString(kind)).Write(": ").Line(ByteString(message, kAnsiCodePage));
-    for (std::uintptr_t address : chain) err.Write("  ").Line(ByteString(AddressText(address)));
-  } catch (...) {
-  }
-}
-
 }  // namespace
 
 int RunKeyloom(Platform& platform) {
@@ -104,14 +81,18 @@ int RunKeyloom(Platform& platform) {
 }
 
 int RunGuarded(Platform& platform) {
+  TextWriter& err = platform.StandardError();
   try {
+    platform.Start();
+    const ScopedCodePages code_pages(platform.CodePages());
     return RunKeyloom(platform);
   } catch (const Exception& error) {
-    ReportUnhandled(platform, error.KindName(), error.Message(), error.CallChain());
+    const auto& chain = error.CallChain();
+    WriteUnhandledReport(err, error.KindName(), error.Message(), chain.data(), chain.size());
   } catch (const std::bad_alloc&) {
-    ReportUnhandled(platform, "EOutOfMemory", "Out of memory", {});
+    WriteUnhandledReport(err, "EOutOfMemory", "Out of memory", nullptr, 0);
   } catch (const std::exception& error) {
-    ReportUnhandled(platform, "Exception", error.what(), {});
+    WriteUnhandledReport(err, "Exception", error.what(), nullptr, 0);
   }
   return kUnhandledErrorExitCode;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/UnhandledReport.h"
 
 namespace keyloom {
 
@@ -10,10 +11,8 @@ namespace keyloom {
 // write, exhausted memory) propagate.
 int RunKeyloom(Platform& platform);
 
-// RunKeyloom, with an unhandled error reported on standard error and exit code 217.
+// Starts the platform and runs once, with an error that nothing handled (in starting too)
+// reported on standard error and exit code 217.
 int RunGuarded(Platform& platform);
-
-// The code a run ends with after an error that nothing handled.
-inline constexpr int kUnhandledErrorExitCode = 217;
 
 }  // namespace keyloom

@@ -13,7 +13,8 @@ constexpr const char* kIncludedSpecials = "<>\"^'%&`|";
 constexpr const char* kExcludedSpecials = "<>\"^'%&`|*!()\\/";
 
 // Indent of the continuation lines of the -$: definition, under its list of names.
-const std::string kNameListIndent(57, ' ');
+constexpr std::string_view kNameListIndent =
+    "                                                         ";
 
 void Syntax(TextWriter& out, const ByteString& program_name) {
   WriteSection(out, "CMD SYNTAX:");
@@ -57,8 +58,8 @@ void OptionDefinitions(TextWriter& out) {
   out.Line(" -v ........ Display all passwords and [hashes] (on separate lines)");
   out.Line(" -o ........ Display all [hashes] and passwords (on a single line)");
   out.Line(" -$:xxx .... Generate hashes using one of the following: MD5,  SHA1 [default],");
-  out.Write(ByteString(kNameListIndent)).Line("SHA2, SHA2_256, SHA2_384, SHA2_512,");
-  out.Write(ByteString(kNameListIndent)).Line("SHA3, SHA3_256, SHA3_384, SHA3_512.");
+  out.Write(ByteString(kNameListIndent, kAnsiCodePage)).Line("SHA2, SHA2_256, SHA2_384, SHA2_512,");
+  out.Write(ByteString(kNameListIndent, kAnsiCodePage)).Line("SHA3, SHA3_256, SHA3_384, SHA3_512.");
   out.EndLine();
 }
 

@@ -1,8 +1,10 @@
 // The program's entry: the native platform, one guarded run, the exit code.
 #include "frontend/EntryPoint.h"
 #include "platform/NativePlatform.h"
+#include "platform/OutOfMemory.h"
 
 int main(int argc, char** argv) {
-  auto platform = keyloom::CreateNativePlatform(argc, argv);
-  platform->Exit(keyloom::RunGuarded(*platform));
+  keyloom::Platform& platform = keyloom::ProcessPlatformOf(argc, argv);
+  keyloom::InstallOutOfMemoryHandler(platform.StandardError());
+  platform.Exit(keyloom::RunGuarded(platform));
 }

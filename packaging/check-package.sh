@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release build, installs it into this machine, checks
-# that the program and its man page are found, and removes it again.
+# Builds the Debian package from the release build, checks it with lintian (any error or warning
+# fails), installs it into this machine, checks that the program, its man page and its
+# completions are found, and removes it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -10,6 +11,14 @@ rm -f "$build"/keyloom_*.deb
 deb=$(ls "$build"/keyloom_*.deb)
 echo "package: $deb"
 dpkg-deb --contents "$deb"
+
+# lintian refuses nothing as root but says so; that notice is not a finding.
+lintian_report=$(lintian -EvIL +pedantic "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+[ -z "$lintian_report" ] || echo "$lintian_report"
+if echo "$lintian_report" | grep -q '^[EW]: '; then
+  echo "lintian reports errors or warnings" >&2
+  exit 1
+fi
 
 if dpkg-query -W keyloom >/dev/null 2>&1; then dpkg -r keyloom >/dev/null; fi
 dpkg -i "$deb"
@@ -22,4 +31,7 @@ status=0
 [ "$status" -eq 99 ] || { echo "keyloom -info exited with $status" >&2; exit 1; }
 man -w keyloom
 [ -f /usr/share/bash-completion/completions/keyloom ]
+[ -f /usr/share/zsh/vendor-completions/_keyloom ]
+[ -f /usr/share/fish/vendor_completions.d/keyloom.fish ]
+[ -f /usr/share/doc/keyloom/copyright ]
 echo "package check passed"

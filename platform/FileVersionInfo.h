@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bytestring/ByteString.h"
-#include "bytestring/Exception.h"
+#include "platform/Exception.h"
 
 namespace keyloom {
 

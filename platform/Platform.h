@@ -22,6 +22,11 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
+  // Reads what the platform reads once at start-up (process id, own path, locale, code
+  // pages). The guarded run calls it first, so that a failure there is reported like any
+  // other; nothing below is meaningful before it.
+  virtual void Start() {}
+
   // Arguments after the program name; Argument(i) for i in 1..ArgumentCount(), empty
   // beyond the last. Each is a byte string in the ANSI code page.
   virtual int ArgumentCount() const = 0;

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Platform.h"
 
@@ -13,16 +11,16 @@ namespace keyloom {
 
 class ProcessPlatform : public Platform {
  public:
-  // Read by the native platform before anything else runs.
+  // Read by the native platform in Start(), before anything else of the run.
   struct StartValues {
     std::uint32_t pid = 0;
     ByteString own_path;
     MonthNames months;
     CodePage console_page = kAnsiCodePage;
-    std::string line_end;
   };
 
-  int ArgumentCount() const override { return static_cast<int>(args_.size()); }
+  void Start() override;
+  int ArgumentCount() const override { return argc_ > 1 ? argc_ - 1 : 0; }
   ByteString Argument(int index) const override;
   std::uint32_t ProcessId() const override { return values_.pid; }
   TextWriter& StandardOutput() override { return out_; }
@@ -32,15 +30,19 @@ class ProcessPlatform : public Platform {
   const MonthNames& MonthAbbreviations() const override { return values_.months; }
 
  protected:
-  // The arguments after the program name become ANSI byte strings.
-  ProcessPlatform(int argc, char** argv, StartValues values, std::unique_ptr<ByteSink> out,
-                  std::unique_ptr<ByteSink> err);
+  // Takes nothing from the system and no memory beyond the object itself, so that the error
+  // report has somewhere to go whatever fails later. The arguments stay where the system put
+  // them and become ANSI byte strings when asked for.
+  // The sinks belong to the native platform and are only referred to here.
+  ProcessPlatform(int argc, char** argv, ByteSink& out, ByteSink& err, const char* line_end);
+
+  // The native part of Start(): the settings and values of the running process.
+  virtual StartValues ReadStartValues() = 0;
 
  private:
+  int argc_;
+  char** argv_;
   StartValues values_;
-  std::vector<ByteString> args_;
-  std::unique_ptr<ByteSink> out_sink_;
-  std::unique_ptr<ByteSink> err_sink_;
   TextWriter out_;
   TextWriter err_;
 };

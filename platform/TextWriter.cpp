@@ -11,8 +11,19 @@ TextWriter& TextWriter::EndLine() {
   pending_ += line_end_;
   std::string line;
   line.swap(pending_);
-  sink_.WriteAll(line);
+  WriteRaw(line);
   return *this;
+}
+
+void TextWriter::WriteRaw(std::string_view bytes) {
+  if (on_failure_ == OnFailure::Raise) {
+    sink_.WriteAll(bytes);
+    return;
+  }
+  try {
+    sink_.WriteAll(bytes);
+  } catch (const EInOutError&) {
+  }
 }
 
 }  // namespace keyloom

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "bytestring/ByteString.h"
-#include "bytestring/Exception.h"
+#include "platform/Exception.h"
 
 namespace keyloom {
 
@@ -27,14 +27,26 @@ class ByteSink {
 
 class TextWriter {
  public:
+  // What a failed write does: ends the run through EInOutError, or loses the line. A lost
+  // line suits diagnostics: the results matter more than the report that one went missing.
+  enum class OnFailure { Raise, Drop };
+
   // Texts are converted to `output_page` (a tag or a numeric page); lines end in `line_end`.
-  TextWriter(ByteSink& sink, CodePage output_page, std::string line_end)
-      : sink_(sink), page_(output_page), line_end_(std::move(line_end)) {}
+  TextWriter(ByteSink& sink, CodePage output_page, std::string line_end,
+             OnFailure on_failure = OnFailure::Raise)
+      : sink_(sink), page_(output_page), line_end_(std::move(line_end)), on_failure_(on_failure) {}
+
+  // The page is known only once the platform has read its settings.
+  void SetOutputPage(CodePage output_page) { page_ = output_page; }
 
   TextWriter& Write(const ByteString& piece);
   // Ends the line and hands it to the sink.
   TextWriter& EndLine();
   TextWriter& Line(const ByteString& text) { return Write(text).EndLine(); }
+
+  // Hands bytes that need no conversion to the sink at once, past the line being gathered
+  // and without taking memory: for the report of an error when memory may have run out.
+  void WriteRaw(std::string_view bytes);
 
   const std::string& LineEnd() const { return line_end_; }
 
@@ -42,6 +54,7 @@ class TextWriter {
   ByteSink& sink_;
   CodePage page_;
   std::string line_end_;
+  OnFailure on_failure_;
   std::string pending_;
 };
 

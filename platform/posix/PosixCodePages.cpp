@@ -1,10 +1,8 @@
 #include "platform/posix/PosixCodePages.h"
 
 #include <iconv.h>
-#include <langinfo.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 
 #include "bytestring/Utf8.h"
@@ -29,12 +27,23 @@ constexpr CharsetEntry kCharsets[] = {
     {"EUC-KR", 949},       {"BIG5", 950},          {"EUC-JP", 20932},      {"TIS-620", 874},
 };
 
+// The C and POSIX locales' set is ASCII, which UTF-8 contains; it counts as UTF-8 so that text
+// beyond ASCII still reaches the output instead of question marks.
+constexpr const char* kUtf8Charsets[] = {"UTF-8", "UTF8", "ANSI_X3.4-1968", "ASCII", "US-ASCII"};
+
+// Pages for the sets without a Windows number: far above every number in use for a set.
+constexpr CodePage kFirstOwnPage = 0xF000;
+constexpr std::size_t kMaxOwnSets = 16;
+
+// Compares without regard to the case of ASCII letters.
 bool SameCharsetName(std::string_view a, const char* b) {
   if (a.size() != std::strlen(b)) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char c = a[i];
+    char d = b[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (c != b[i]) return false;
+    if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 32);
+    if (c != d) return false;
   }
   return true;
 }
@@ -71,29 +80,49 @@ std::string RunIconv(const char* to, const char* from, std::string_view input, s
   return out;
 }
 
+CodePage PageOfOwnSet(std::size_t index) {
+  return static_cast<CodePage>(kFirstOwnPage + index);
+}
+
 }  // namespace
 
-CodePage CodePageOfCharset(std::string_view charset) {
+PosixCodePages PosixCodePages::ForCharset(std::string_view charset) {
+  PosixCodePages pages;
+  pages.page_ = pages.PageOfCharset(charset);
+  return pages;
+}
+
+CodePage PosixCodePages::PageOfCharset(std::string_view charset) {
   for (const auto& entry : kCharsets) {
     if (SameCharsetName(charset, entry.name)) return entry.page;
   }
-  return kUtf8CodePage;
+  for (const char* name : kUtf8Charsets) {
+    if (SameCharsetName(charset, name)) return kUtf8CodePage;
+  }
+  for (std::size_t i = 0; i < own_sets_.size(); ++i) {
+    if (SameCharsetName(charset, own_sets_[i].c_str())) return PageOfOwnSet(i);
+  }
+  const std::string name(charset);
+  const iconv_t cd = iconv_open(name.c_str(), "UTF-16LE");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return kUtf8CodePage;
+  iconv_close(cd);
+  if (own_sets_.size() >= kMaxOwnSets) return kUtf8CodePage;
+  own_sets_.push_back(name);
+  return PageOfOwnSet(own_sets_.size() - 1);
 }
 
-const char* IconvNameOfCodePage(CodePage page) {
+const char* PosixCodePages::IconvName(CodePage page) const {
   for (const auto& entry : kCharsets) {
     if (entry.page == page) return entry.name;
+  }
+  if (page >= kFirstOwnPage && std::size_t{page} - kFirstOwnPage < own_sets_.size()) {
+    return own_sets_[page - kFirstOwnPage].c_str();
   }
   return nullptr;
 }
 
-PosixCodePages PosixCodePages::FromLocale() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr) return PosixCodePages(kUtf8CodePage);
-  return PosixCodePages(CodePageOfCharset(nl_langinfo(CODESET)));
-}
-
 std::u16string PosixCodePages::Decode(std::string_view bytes, CodePage page) const {
-  const char* name = IconvNameOfCodePage(page);
+  const char* name = IconvName(page);
   if (name == nullptr) return Utf8ToUtf16(bytes);
   const std::string wide = RunIconv("UTF-16LE", name, bytes, 1, std::string_view("\xFD\xFF", 2));
   std::u16string out(wide.size() / 2, u'\0');
@@ -105,7 +134,7 @@ std::u16string PosixCodePages::Decode(std::string_view bytes, CodePage page) con
 }
 
 std::string PosixCodePages::Encode(std::u16string_view text, CodePage page) const {
-  const char* name = IconvNameOfCodePage(page);
+  const char* name = IconvName(page);
   if (name == nullptr) return Utf16ToUtf8(text);
   std::string wide(text.size() * 2, '\0');
   for (std::size_t i = 0; i < text.size(); ++i) {

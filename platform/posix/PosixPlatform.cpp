@@ -1,13 +1,14 @@
 // The POSIX side of the platform interface.
-#include <execinfo.h>
 #include <langinfo.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/NativePlatform.h"
 #include "platform/ProcessPlatform.h"
@@ -43,32 +44,72 @@ class FdSink final : public ByteSink {
   int fd_;
 };
 
-ByteString ReadOwnPath() {
-  std::string buffer(4096, '\0');
-  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-  if (n <= 0) return ByteString();
-  buffer.resize(static_cast<std::size_t>(n));
-  if (buffer.size() > kMaxPathUsed) buffer.resize(kMaxPathUsed);
-  return ByteString(std::move(buffer), kAnsiCodePage);
+// The longest start of `path` that has at most `limit` bytes and ends on a character
+// boundary of the locale's character set, so that a cut never leaves half a character.
+std::size_t CutAtCharacter(std::string_view path, std::size_t limit, CodePage page) {
+  if (path.size() <= limit) return path.size();
+  if (page == kUtf8CodePage) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
+  }
+  // Multi-byte sets such as GB18030 or EUC-JP: walk whole characters as the locale sees them.
+  std::mbstate_t state{};
+  std::size_t cut = 0;
+  while (cut < limit) {
+    const std::size_t n = std::mbrlen(path.data() + cut, path.size() - cut, &state);
+    if (n == 0 || n > path.size() - cut) {
+      // An invalid or cut-off sequence: count its first byte as one character.
+      state = std::mbstate_t{};
+      if (cut + 1 > limit) break;
+      ++cut;
+      continue;
+    }
+    if (cut + n > limit) break;
+    cut += n;
+  }
+  return cut;
 }
 
-MonthNames ReadMonthNames() {
+ByteString ReadOwnPath(CodePage page) {
+  char buffer[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (n <= 0) return ByteString();
+  const std::string_view path(buffer, static_cast<std::size_t>(n));
+  return ByteString(path.substr(0, CutAtCharacter(path, kMaxPathUsed, page)), kAnsiCodePage);
+}
+
+// The character set of the locale `name`; the ANSI tag when that is the LC_CTYPE locale
+// `ctype_name`, whose set the code pages stand for already.
+CodePage PageOfCategory(PosixCodePages& pages, const char* name, const std::string& ctype_name) {
+  if (name == nullptr || ctype_name == name) return kAnsiCodePage;
+  const locale_t locale = ::newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return kAnsiCodePage;
+  const CodePage page = pages.PageOfCharset(::nl_langinfo_l(CODESET, locale));
+  ::freelocale(locale);
+  return page;
+}
+
+// The month names come from LC_TIME and are in LC_TIME's character set, which need not be
+// the console's; tagged with that set, they are converted when written.
+MonthNames ReadMonthNames(PosixCodePages& pages, const std::string& ctype_name) {
   static constexpr nl_item kItems[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                          ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
   MonthNames names = EnglishMonthNames();
   // Only the categories the program reads are loaded: each costs file reads at start-up.
-  if (std::setlocale(LC_TIME, "") == nullptr) return names;
+  const char* time_name = std::setlocale(LC_TIME, "");
+  if (time_name == nullptr) return names;
+  const CodePage page = PageOfCategory(pages, time_name, ctype_name);
   for (int i = 0; i < 12; ++i) {
     const char* text = nl_langinfo(kItems[i]);
-    if (text != nullptr && *text != '\0') names[i] = ByteString(std::string(text), kAnsiCodePage);
+    if (text != nullptr && *text != '\0') names[i] = ByteString(std::string_view(text), page);
   }
   return names;
 }
 
 class PosixPlatform final : public ProcessPlatform {
  public:
-  PosixPlatform(int argc, char** argv) : PosixPlatform(argc, argv, PosixCodePages::FromLocale()) {}
-  ~PosixPlatform() override { InstallCodePages(nullptr); }
+  PosixPlatform(int argc, char** argv) : ProcessPlatform(argc, argv, out_, err_, "\n") {}
 
   const CodePageSystem& CodePages() const override { return code_pages_; }
   bool FileExists(const ByteString& path) const override {
@@ -82,16 +123,21 @@ class PosixPlatform final : public ProcessPlatform {
 
  private:
   // A terminal shows the locale's character set, so the console page is the ANSI one.
-  PosixPlatform(int argc, char** argv, PosixCodePages code_pages)
-      : ProcessPlatform(argc, argv,
-                        {static_cast<std::uint32_t>(::getpid()), ReadOwnPath(), ReadMonthNames(),
-                         code_pages.AnsiCodePage(), "\n"},
-                        std::make_unique<FdSink>(STDOUT_FILENO),
-                        std::make_unique<FdSink>(STDERR_FILENO)),
-        code_pages_(code_pages) {
-    InstallCodePages(&code_pages_);
+  StartValues ReadStartValues() override {
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    const std::string ctype_name = ctype != nullptr ? ctype : "";
+    code_pages_ = ctype != nullptr ? PosixCodePages::ForCharset(nl_langinfo(CODESET))
+                                   : PosixCodePages(kUtf8CodePage);
+    StartValues values;
+    values.pid = static_cast<std::uint32_t>(::getpid());
+    values.own_path = ReadOwnPath(code_pages_.AnsiCodePage());
+    values.months = ReadMonthNames(code_pages_, ctype_name);
+    values.console_page = code_pages_.AnsiCodePage();
+    return values;
   }
 
+  FdSink out_{STDOUT_FILENO};
+  FdSink err_{STDERR_FILENO};
   PosixCodePages code_pages_;
 };
 
@@ -101,12 +147,48 @@ std::unique_ptr<Platform> CreateNativePlatform(int argc, char** argv) {
   return std::make_unique<PosixPlatform>(argc, argv);
 }
 
+Platform& ProcessPlatformOf(int argc, char** argv) {
+  static PosixPlatform platform(argc, argv);
+  return platform;
+}
+
+namespace {
+
+struct Frames {
+  std::uintptr_t* out;
+  std::size_t capacity;
+  std::size_t count;
+  int skip;
+};
+
+_Unwind_Reason_Code CollectFrame(_Unwind_Context* context, void* data) {
+  auto& frames = *static_cast<Frames*>(data);
+  const std::uintptr_t address = _Unwind_GetIP(context);
+  if (address == 0) return _URC_END_OF_STACK;
+  if (frames.skip > 0) {
+    --frames.skip;
+    return _URC_NO_REASON;
+  }
+  if (frames.count == frames.capacity) return _URC_END_OF_STACK;
+  frames.out[frames.count++] = address;
+  return _URC_NO_REASON;
+}
+
+}  // namespace
+
+// The unwinder of the C++ runtime walks the frames; it is linked into the program, so this
+// loads nothing and takes no memory, which matters when memory has run out.
+std::size_t CaptureCallChain(std::uintptr_t* frames, std::size_t capacity) {
+  Frames walk{frames, capacity, 0, 1};
+  _Unwind_Backtrace(CollectFrame, &walk);
+  return walk.count;
+}
+
 std::vector<std::uintptr_t> CaptureCallChain() {
-  void* frames[64];
-  const int n = ::backtrace(frames, 64);
-  std::vector<std::uintptr_t> chain;
-  for (int i = 1; i < n; ++i) chain.push_back(reinterpret_cast<std::uintptr_t>(frames[i]));
-  return chain;
+  std::uintptr_t frames[64];
+  Frames walk{frames, 64, 0, 1};
+  _Unwind_Backtrace(CollectFrame, &walk);
+  return std::vector<std::uintptr_t>(frames, frames + walk.count);
 }
 
 }  // namespace keyloom

@@ -2,6 +2,7 @@
 target_sources(keyloom_platform PRIVATE
   platform/windows/VersionResource.cpp
   platform/windows/WindowsCodePages.cpp
+  platform/windows/WindowsFileStream.cpp
   platform/windows/WindowsPlatform.cpp
   platform/windows/WindowsVersionInfo.cpp)
 # GetFileVersionInfo and VerQueryValue live in version.dll.

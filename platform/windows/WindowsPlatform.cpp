@@ -109,15 +109,7 @@ CodePage ReadConsoleOutputCodePage() {
 
 class WindowsPlatform final : public ProcessPlatform {
  public:
-  WindowsPlatform(int argc, char** argv)
-      : ProcessPlatform(argc, argv,
-                        {static_cast<std::uint32_t>(::GetCurrentProcessId()), ReadOwnPath(),
-                         ReadMonthNames(), ReadConsoleOutputCodePage(), "\r\n"},
-                        std::make_unique<HandleSink>(STD_OUTPUT_HANDLE),
-                        std::make_unique<HandleSink>(STD_ERROR_HANDLE)) {
-    InstallCodePages(&code_pages_);
-  }
-  ~WindowsPlatform() override { InstallCodePages(nullptr); }
+  WindowsPlatform(int argc, char** argv) : ProcessPlatform(argc, argv, out_, err_, "\r\n") {}
 
   const CodePageSystem& CodePages() const override { return code_pages_; }
   bool FileExists(const ByteString& path) const override {
@@ -143,6 +135,17 @@ class WindowsPlatform final : public ProcessPlatform {
   [[noreturn]] void Exit(int code) override { ::ExitProcess(static_cast<UINT>(code)); }
 
  private:
+  StartValues ReadStartValues() override {
+    StartValues values;
+    values.pid = static_cast<std::uint32_t>(::GetCurrentProcessId());
+    values.own_path = ReadOwnPath();
+    values.months = ReadMonthNames();
+    values.console_page = ReadConsoleOutputCodePage();
+    return values;
+  }
+
+  HandleSink out_{STD_OUTPUT_HANDLE};
+  HandleSink err_{STD_ERROR_HANDLE};
   WindowsCodePages code_pages_;
 };
 
@@ -150,6 +153,23 @@ class WindowsPlatform final : public ProcessPlatform {
 
 std::unique_ptr<Platform> CreateNativePlatform(int argc, char** argv) {
   return std::make_unique<WindowsPlatform>(argc, argv);
+}
+
+Platform& ProcessPlatformOf(int argc, char** argv) {
+  static WindowsPlatform platform(argc, argv);
+  return platform;
+}
+
+std::size_t CaptureCallChain(std::uintptr_t* frames, std::size_t capacity) {
+  void* found[62];
+  const DWORD wanted = static_cast<DWORD>(capacity < 62 ? capacity : 62);
+  const USHORT n = ::RtlCaptureStackBackTrace(1, wanted, found, nullptr);
+  std::size_t count = 0;
+  while (count < n && found[count] != nullptr) {
+    frames[count] = reinterpret_cast<std::uintptr_t>(found[count]);
+    ++count;
+  }
+  return count;
 }
 
 std::vector<std::uintptr_t> CaptureCallChain() {

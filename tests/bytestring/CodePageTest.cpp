@@ -2,7 +2,7 @@
 
 #include "bytestring/ByteString.h"
 #include "bytestring/Utf8.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/support/TestCodePages.h"
 
 namespace keyloom {
 namespace {
@@ -38,8 +38,7 @@ TEST(Utf8, EncodesAndReplacesUnpairedSurrogates) {
 }
 
 TEST(ByteStringAppend, ConvertsBetweenCodePages) {
-  testing::FakePlatform platform;
-  platform.UseCodePage(1252);
+  const testing::UsingCodePage code_page(1252);
   ByteString ansi(std::string("x"), kAnsiCodePage);
   ansi.Append(ByteString(std::string("\xE9"), kUtf8CodePage));          // lone byte: U+FFFD
   ansi.Append(ByteString(std::string("\xC3\xA9"), kUtf8CodePage));      // e acute
@@ -50,7 +49,7 @@ TEST(ByteStringAppend, ConvertsBetweenCodePages) {
 }
 
 TEST(ByteStringAppend, KeepsBytesWhenBothTagsMeanUtf8) {
-  testing::FakePlatform platform;  // ANSI is UTF-8
+  // Outside every guard the ANSI tag means UTF-8.
   ByteString ansi(std::string("x"), kAnsiCodePage);
   ansi.Append(ByteString(std::string("\xE9"), kUtf8CodePage));
   EXPECT_EQ(ansi.Bytes(), "x\xE9");

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -258,7 +257,7 @@ TEST_P(DigestVectors, EveryWayOfFeedingGivesTheKnownDigest) {
   engine->SetBufferSize(1000);
   EXPECT_EQ(Hex(engine->DigestOfMemory(message.data(), static_cast<std::int64_t>(n))), v.digest)
       << "memory";
-  std::istringstream stream(std::string(message.begin(), message.end()));
+  TBytesStream stream(std::string(message.begin(), message.end()));
   EXPECT_EQ(Hex(engine->DigestOfStream(&stream, -1)), v.digest) << "stream";
 
   // A clone taken mid-message finishes on its own; the origin is not disturbed by it.

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
 #include "digest/HashExceptions.h"
 #include "tests/digest/EngineParam.h"
@@ -108,8 +107,8 @@ TEST_P(EachEngine, MemoryStreamAndFileInputMatchBytes) {
   engine->AddMemory(nullptr, 100);  // an absent block feeds nothing
   EXPECT_EQ(engine->FinishDigest()->CopyBytes(), engine->DigestOfBytes({})->CopyBytes());
 
-  std::istringstream stream(std::string(data.begin(), data.end()));
-  stream.seekg(100);
+  TBytesStream stream(std::string(data.begin(), data.end()));
+  stream.Seek(100);
   EXPECT_EQ(engine->DigestOfStream(&stream, 250)->CopyBytes(),
             engine->DigestOfBytes(Slice(data, 100, 250))->CopyBytes());
 
@@ -141,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(Engines, EachEngine, ::testing::ValuesIn(HashEngines),
 TEST(Stream, CountZeroAndReadsAtTheEndFeedNothing) {
   TSHA2_256 engine;
   const THashBytes empty = engine.DigestOfBytes({})->CopyBytes();
-  std::istringstream stream("0123456789");
-  stream.seekg(3);
+  TBytesStream stream("0123456789");
+  stream.Seek(3);
   EXPECT_EQ(engine.DigestOfStream(&stream, 0)->CopyBytes(), empty);
-  stream.seekg(0, std::ios::end);
+  stream.Seek(stream.Size());
   EXPECT_EQ(engine.DigestOfStream(&stream, -1)->CopyBytes(), empty);
   EXPECT_EQ(engine.DigestOfStream(&stream, 0)->CopyBytes(), empty);
 }
@@ -161,8 +160,8 @@ class TTestBlockHash final : public TSHA2_256Base {
 
 TEST(Errors, MessagesAndKindsAreExact) {
   TSHA1 engine;
-  std::istringstream ten("0123456789");
-  ten.seekg(4);
+  TBytesStream ten("0123456789");
+  ten.Seek(4);
 
   EXPECT_EQ(MessageOf<EArgumentNilHashException>([] { TextToBytes("abc", nullptr); }),
             "AEncoding cannot be nil");
@@ -203,7 +202,7 @@ TEST(Errors, FailedChecksLeaveTheEngineAsItWas) {
   engine.Reset();
   engine.AddBytes({'a', 'b'});
   EXPECT_THROW(engine.DigestOfText("xyz", nullptr), EArgumentNilHashException);
-  std::istringstream ten("0123456789");
+  TBytesStream ten("0123456789");
   EXPECT_THROW(engine.AddStream(&ten, 11), EIndexOutOfRangeHashException);
   engine.AddBytes({'c'});
   EXPECT_EQ(engine.FinishDigest()->HexText(false).Bytes(), "900150983CD24FB0D6963F7D28E17F72");

@@ -1,5 +1,7 @@
 // Hostile and extreme invocations of the real binary: each must end in time with its exit
 // code, and whatever passwords it prints must keep their character rules.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -169,6 +171,46 @@ TEST(Hostile, ClosedPipeEndsQuietly) {
   EXPECT_EQ(std::fgetc(f), EOF) << "nothing on standard error";
   std::fclose(f);
   std::remove(err_file.c_str());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KEYLOOM_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEYLOOM_UNDER_ASAN 1
+#endif
+#endif
+
+// Exhausted memory ends the run with the report and 217, never with an abort: a large run is
+// tried under address-space limits from the least a small run needs upwards, so that memory
+// runs out at many different places.
+TEST(Hostile, ExhaustedMemoryEndsWithTheReportAndWhereItArose) {
+#ifdef KEYLOOM_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
+#endif
+  const std::string prlimit = "/usr/bin/prlimit";
+  if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
+  const auto run_limited = [&](long limit, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--as=" + std::to_string(limit), "--", BinaryPath()});
+    return RunProcess(prlimit, args, OutputTarget::Pipe, kLimitSeconds);
+  };
+  long floor = 0;
+  for (long limit = 1'000'000; limit <= 32'000'000 && floor == 0; limit += 100'000) {
+    if (run_limited(limit, {"-q", "-s", "-p"}).exit_code == 0) floor = limit;
+  }
+  ASSERT_GT(floor, 0) << "no limit let a small run finish";
+
+  int reports = 0;
+  for (long limit = floor; limit <= floor + 3'000'000; limit += 100'000) {
+    const ProcessResult run = run_limited(limit, {"4096", "-f", "-u", std::string(60000, 'a')});
+    if (run.exit_code == 0) continue;
+    ++reports;
+    EXPECT_EQ(run.exit_code, 217) << "limit " << limit << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("An unhandled exception occurred at $", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("$0000000000000000:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(":\nEOutOfMemory: Out of memory\n  $"), std::string::npos) << run.err;
+  }
+  EXPECT_GT(reports, 0) << "memory never ran out between " << floor << " and " << floor + 3'000'000;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
-#include "tests/support/FakePlatform.h"
+#include "tests/support/TestCodePages.h"
 
 namespace keyloom {
 namespace {
@@ -30,7 +31,7 @@ class PasswordsTest : public ::testing::Test {
     TheRandomSource() = RandomSource();
     SeedRandom(seed);
   }
-  testing::FakePlatform platform_;  // UTF-8 unless a test says otherwise
+  std::optional<testing::UsingCodePage> code_page_;  // UTF-8 unless a test says otherwise
 };
 
 TEST_F(PasswordsTest, SimplePasswordDiscardsTheThirteenPunctuationCodes) {
@@ -123,7 +124,7 @@ TEST_F(PasswordsTest, CustomPoolWithEmptySetHasSeventyTwoEntries) {
 }
 
 TEST_F(PasswordsTest, HighInclusionByteBecomesQuestionMarkInSingleBytePage) {
-  platform_.UseCodePage(1252);
+  code_page_.emplace(1252);
   Seed(31);
   const ByteString pwd = MakeCustomPassword(2000, ByteString(std::string("\xE9"), kAnsiCodePage));
   Seed(31);

@@ -1,4 +1,5 @@
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TestCodePages.h"
 
 #include <sys/stat.h>
 
@@ -12,9 +13,7 @@
 #endif
 
 namespace keyloom::testing {
-namespace {
 
-// The platform's own conversions, with `page` standing for both the ANSI and the OEM tag.
 std::unique_ptr<CodePageSystem> MakeCodePages(CodePage page) {
 #ifdef _WIN32
   return std::make_unique<WindowsCodePages>(page, page);
@@ -22,8 +21,6 @@ std::unique_ptr<CodePageSystem> MakeCodePages(CodePage page) {
   return std::make_unique<PosixCodePages>(page);
 #endif
 }
-
-}  // namespace
 
 void StringSink::WriteAll(std::string_view bytes) {
   if (fail) throw EInOutError("No space left on device");
@@ -49,13 +46,11 @@ FakePlatform::FakePlatform(std::vector<std::string> arguments, std::uint32_t pro
       pid(process_id),
       code_pages_(MakeCodePages(kUtf8CodePage)),
       out_(out_sink_, kAnsiCodePage, "\n"),
-      err_(err_sink_, kAnsiCodePage, "\n") {
-  InstallCodePages(code_pages_.get());
+      err_(err_sink_, kAnsiCodePage, "\n", TextWriter::OnFailure::Drop) {
+  code_pages_guard_.emplace(*code_pages_);
 }
 
-FakePlatform::~FakePlatform() {
-  InstallCodePages(nullptr);
-}
+FakePlatform::~FakePlatform() = default;
 
 ByteString FakePlatform::Argument(int index) const {
   if (index < 1 || index > ArgumentCount()) return ByteString();
@@ -83,8 +78,9 @@ void FakePlatform::Exit(int code) {
 }
 
 void FakePlatform::UseCodePage(CodePage page) {
+  code_pages_guard_.reset();
   code_pages_ = MakeCodePages(page);
-  InstallCodePages(code_pages_.get());
+  code_pages_guard_.emplace(*code_pages_);
 }
 
 }  // namespace keyloom::testing

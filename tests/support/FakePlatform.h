@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ class FakePlatform final : public Platform {
 
  private:
   std::unique_ptr<CodePageSystem> code_pages_;
+  // The fake's code pages are in force while it lives, as the entry point's are in a run.
+  std::optional<ScopedCodePages> code_pages_guard_;
   StringSink out_sink_;
   StringSink err_sink_;
   TextWriter out_;

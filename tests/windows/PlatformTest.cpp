@@ -12,13 +12,28 @@
 namespace keyloom {
 namespace {
 
-std::unique_ptr<Platform> MakePlatform(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  static std::string program = "keyloom";
-  argv.push_back(program.data());
-  for (std::string& arg : args) argv.push_back(arg.data());
-  auto platform = CreateNativePlatform(static_cast<int>(argv.size()), argv.data());
-  return platform;
+// A started platform over an argument list that lives as long as it does, since the
+// platform reads the arguments where they are.
+class StartedPlatform {
+ public:
+  explicit StartedPlatform(std::vector<std::string> args) : args_(std::move(args)) {
+    argv_.push_back(program_.data());
+    for (std::string& arg : args_) argv_.push_back(arg.data());
+    platform_ = CreateNativePlatform(static_cast<int>(argv_.size()), argv_.data());
+    platform_->Start();
+  }
+  Platform* operator->() const { return platform_.get(); }
+  Platform& operator*() const { return *platform_; }
+
+ private:
+  std::string program_ = "keyloom";
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  std::unique_ptr<Platform> platform_;
+};
+
+StartedPlatform MakePlatform(std::vector<std::string> args) {
+  return StartedPlatform(std::move(args));
 }
 
 TEST(WindowsPlatform, ReadsArgumentsAndProcessId) {
@@ -38,7 +53,8 @@ TEST(WindowsPlatform, CodePagesAreTheSystemsAndLinesEndInCrLf) {
   const auto platform = MakePlatform({});
   EXPECT_EQ(platform->CodePages().AnsiCodePage(), ::GetACP());
   EXPECT_EQ(platform->CodePages().OemCodePage(), ::GetOEMCP());
-  EXPECT_EQ(ResolveCodePage(kAnsiCodePage), ::GetACP()) << "the platform installs its pages";
+  const ScopedCodePages in_force(platform->CodePages());
+  EXPECT_EQ(ResolveCodePage(kAnsiCodePage), ::GetACP());
   const UINT console = ::GetConsoleOutputCP();
   EXPECT_EQ(platform->ConsoleOutputCodePage(), console != 0 ? console : ::GetACP());
   EXPECT_EQ(platform->StandardOutput().LineEnd(), "\r\n");
@@ -105,10 +121,10 @@ TEST(WindowsPlatform, ARefusedWriteRaisesEInOutError) {
   ::CloseHandle(write_end);
   EXPECT_TRUE(raised);
 
-  // No standard error at all.
+  // No standard error at all: a lost diagnostic, which does not end the run.
   const HANDLE saved_err = ::GetStdHandle(STD_ERROR_HANDLE);
   ::SetStdHandle(STD_ERROR_HANDLE, nullptr);
-  EXPECT_THROW(platform->StandardError().Line("lost"), EInOutError);
+  EXPECT_NO_THROW(platform->StandardError().Line("lost"));
   ::SetStdHandle(STD_ERROR_HANDLE, saved_err);
 }
 

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Every keyloom command shown in the README and in the man page's EXAMPLES works as typed: run
+# through `sh -c`, and through bash with history expansion on as in an interactive bash, the
+# program receives exactly the words the example writes (quotes removed, nothing expanded), and
+# the real program given them exits with 0 and writes nothing to standard error.
+#
+# README commands: inline code spans that begin with "keyloom", lines of ```sh blocks that run
+# keyloom, and "$ keyloom" prompts in other blocks; ```bat blocks are for cmd.exe and skipped.
+# Usage: check-examples.sh <README.md> <keyloom.1> <keyloom binary>
+set -u
+readme=$1 manpage=$2 binary=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+mkdir "$work/echo" "$work/real" "$work/run"
+printf '#!/bin/sh\nfor a; do printf "[%%s]\\n" "$a"; done\n' >"$work/echo/keyloom"
+chmod +x "$work/echo/keyloom"
+ln -s "$binary" "$work/real/keyloom"
+
+readme_commands() {
+  awk '
+    /^```/ { if (fence == "") { fence = substr($0, 4); if (fence == "") fence = "plain" } else fence = ""; next }
+    fence == "sh" && /^([a-z]+\/)*keyloom( |$)/ { print; next }
+    fence != "" && fence != "bat" && /^\$ keyloom( |$)/ { print substr($0, 3); next }
+    fence == "" {
+      line = $0
+      while (match(line, /`keyloom( [^`]*)?`/)) {
+        print substr(line, RSTART + 1, RLENGTH - 2)
+        line = substr(line, RSTART + RLENGTH)
+      }
+    }
+  ' "$1"
+}
+
+manpage_commands() {
+  awk '/^\.SH / { examples = ($2 == "EXAMPLES") } examples && /^\.B keyloom( |$)/ { print substr($0, 4) }' "$1" |
+    sed -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' -e 's/\\e/\\/g'
+}
+
+failures=0 count=0
+check() {
+  local source=$1 command=$2 intended got status
+  count=$((count + 1))
+  # The words as the example writes them: quotes removed, no expansion of any kind.
+  if ! intended=$(printf '%s' "$command" | xargs printf '[%s]\n' 2>&1 | tail -n +2); then
+    echo "FAIL ($source): cannot split: $command"
+    failures=$((failures + 1))
+    return
+  fi
+  local shell
+  for shell in "sh -c" "bash -c set -o history -H"; do
+    local -a run=($shell)
+    local script=$command
+    # The path in front of keyloom (build/release/...) is where the build put it.
+    script=$(printf '%s' "$script" | sed -E 's#^([a-z]+/)*keyloom#keyloom#')
+    if [[ ${#run[@]} -gt 2 ]]; then script="${run[*]:2}"$'\n'"$script"; fi
+    got=$(cd "$work/run" && PATH="$work/echo:$PATH" ${run[0]} -c "$script" 2>&1)
+    if [[ $got != "$intended" ]]; then
+      printf 'FAIL (%s, %s): %s\n  written:  %s\n  received: %s\n' "$source" "${run[0]}" \
+        "$command" "${intended//$'\n'/ }" "${got//$'\n'/ }"
+      failures=$((failures + 1))
+    fi
+  done
+  script=$(printf '%s' "$command" | sed -E 's#^([a-z]+/)*keyloom#keyloom#')
+  (cd "$work/run" && PATH="$work/real:$PATH" sh -c "$script" >/dev/null 2>"$work/stderr")
+  status=$?
+  if [[ $status -ne 0 || -s $work/stderr ]]; then
+    printf 'FAIL (%s): %s exits with %d: %s\n' "$source" "$command" "$status" "$(cat "$work/stderr")"
+    failures=$((failures + 1))
+  fi
+}
+
+while IFS= read -r command; do check README "$command"; done < <(readme_commands "$readme")
+readme_count=$count
+while IFS= read -r command; do check "man page" "$command"; done < <(manpage_commands "$manpage")
+echo "checked $readme_count README and $((count - readme_count)) man page examples"
+[[ $readme_count -gt 0 && $count -gt $readme_count && $failures -eq 0 ]]
