@@ -21,14 +21,29 @@ KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE __m128i Load(const std::uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// The four 16-byte pieces of a block, each with its bytes in the order `order` gives.
+KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void LoadBlock(const std::uint8_t* block, __m128i order,
+                                                       __m128i* w) {
+  w[0] = _mm_shuffle_epi8(Load(block), order);
+  w[1] = _mm_shuffle_epi8(Load(block + 16), order);
+  w[2] = _mm_shuffle_epi8(Load(block + 32), order);
+  w[3] = _mm_shuffle_epi8(Load(block + 48), order);
+}
+
 // ---- SHA-1 ----
 
 // The working variables sit in one register with a in the top lane, as SHA1RNDS4 wants them,
 // so the sixteen message bytes are reversed as a whole: W[t] lands in lane 3 - t mod 4.
 // w holds the schedule groups g - 4 to g - 1 at index g mod 4. prev is a b c d as they were
 // four rounds ago, from which SHA1NEXTE makes this group's e: ROTL^30(a then) + W[t].
+struct TSha1Group {
+  template <int g>
+  KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE static void Run(__m128i& abcd, __m128i& prev, __m128i* w);
+};
+
 template <int g>
-KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void Sha1Group(__m128i& abcd, __m128i& prev, __m128i* w) {
+KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void TSha1Group::Run(__m128i& abcd, __m128i& prev,
+                                                             __m128i* w) {
   if constexpr (g >= 4) {
     // FIPS 180-4, section 6.1.2, step 1, for W[4g..4g+3]: SHA1MSG1 gives
     // W[t-16] ^ W[t-14], the XOR adds W[t-8], and SHA1MSG2 adds W[t-3] and rotates by 1.
@@ -42,22 +57,19 @@ KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void Sha1Group(__m128i& abcd, __m128i& p
   abcd = _mm_sha1rnds4_epu32(abcd, e, g / 5);
 }
 
-template <int g>
-KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void Sha1FourGroups(__m128i& abcd, __m128i& prev,
-                                                            __m128i* w) {
-  Sha1Group<g>(abcd, prev, w);
-  Sha1Group<g + 1>(abcd, prev, w);
-  Sha1Group<g + 2>(abcd, prev, w);
-  Sha1Group<g + 3>(abcd, prev, w);
-}
-
 // ---- SHA-256 ----
 
 // SHA256RNDS2 keeps the working variables as a b e f and c d g h, each with its first letter
 // in the top lane. w holds the schedule groups g - 4 to g - 1 at index g mod 4, W[t] in lane
 // t mod 4.
+struct TSha256Group {
+  template <int g>
+  KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE static void Run(__m128i& abef, __m128i& cdgh, __m128i* w);
+};
+
 template <int g>
-KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void Sha256Group(__m128i& abef, __m128i& cdgh, __m128i* w) {
+KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void TSha256Group::Run(__m128i& abef, __m128i& cdgh,
+                                                               __m128i* w) {
   if constexpr (g >= 4) {
     // FIPS 180-4, section 6.2.2, step 1, for W[4g..4g+3]: SHA256MSG1 gives
     // W[t-16] + sigma0(W[t-15]), the addition brings W[t-7], and SHA256MSG2 adds
@@ -74,13 +86,13 @@ KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void Sha256Group(__m128i& abef, __m128i&
   abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(wk, 0x0E));
 }
 
-template <int g>
-KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void Sha256FourGroups(__m128i& abef, __m128i& cdgh,
-                                                              __m128i* w) {
-  Sha256Group<g>(abef, cdgh, w);
-  Sha256Group<g + 1>(abef, cdgh, w);
-  Sha256Group<g + 2>(abef, cdgh, w);
-  Sha256Group<g + 3>(abef, cdgh, w);
+// Groups g to g + 3 of either algorithm: twelve or sixteen rounds and their schedule.
+template <typename Group, int g>
+KEYLOOM_SHA_TARGET KEYLOOM_FORCE_INLINE void FourGroups(__m128i& x, __m128i& y, __m128i* w) {
+  Group::template Run<g>(x, y, w);
+  Group::template Run<g + 1>(x, y, w);
+  Group::template Run<g + 2>(x, y, w);
+  Group::template Run<g + 3>(x, y, w);
 }
 
 }  // namespace
@@ -94,20 +106,17 @@ KEYLOOM_SHA_TARGET void Sha1BlocksShaNi(std::uint32_t* state, const std::uint8_t
   for (; count != 0; --count, blocks += 64) {
     const __m128i abcd_before = abcd;
     const __m128i e_before = e;
-    w[0] = _mm_shuffle_epi8(Load(blocks), reverse);
-    w[1] = _mm_shuffle_epi8(Load(blocks + 16), reverse);
-    w[2] = _mm_shuffle_epi8(Load(blocks + 32), reverse);
-    w[3] = _mm_shuffle_epi8(Load(blocks + 48), reverse);
+    LoadBlock(blocks, reverse, w);
     // Steps 0 to 3 take e itself; the later groups make theirs from the a of four steps back.
     __m128i prev = abcd;
     abcd = _mm_sha1rnds4_epu32(abcd, _mm_add_epi32(e, w[0]), 0);
-    Sha1Group<1>(abcd, prev, w);
-    Sha1Group<2>(abcd, prev, w);
-    Sha1Group<3>(abcd, prev, w);
-    Sha1FourGroups<4>(abcd, prev, w);
-    Sha1FourGroups<8>(abcd, prev, w);
-    Sha1FourGroups<12>(abcd, prev, w);
-    Sha1FourGroups<16>(abcd, prev, w);
+    TSha1Group::Run<1>(abcd, prev, w);
+    TSha1Group::Run<2>(abcd, prev, w);
+    TSha1Group::Run<3>(abcd, prev, w);
+    FourGroups<TSha1Group, 4>(abcd, prev, w);
+    FourGroups<TSha1Group, 8>(abcd, prev, w);
+    FourGroups<TSha1Group, 12>(abcd, prev, w);
+    FourGroups<TSha1Group, 16>(abcd, prev, w);
     // The new e is ROTL^30 of the a of step 76; adding the old e is the feed-forward of e.
     e = _mm_sha1nexte_epu32(prev, e_before);
     abcd = _mm_add_epi32(abcd, abcd_before);
@@ -130,14 +139,11 @@ KEYLOOM_SHA_TARGET void Sha256BlocksShaNi(std::uint32_t* state, const std::uint8
   for (; count != 0; --count, blocks += 64) {
     const __m128i abef_before = abef;
     const __m128i cdgh_before = cdgh;
-    w[0] = _mm_shuffle_epi8(Load(blocks), swap_words);
-    w[1] = _mm_shuffle_epi8(Load(blocks + 16), swap_words);
-    w[2] = _mm_shuffle_epi8(Load(blocks + 32), swap_words);
-    w[3] = _mm_shuffle_epi8(Load(blocks + 48), swap_words);
-    Sha256FourGroups<0>(abef, cdgh, w);
-    Sha256FourGroups<4>(abef, cdgh, w);
-    Sha256FourGroups<8>(abef, cdgh, w);
-    Sha256FourGroups<12>(abef, cdgh, w);
+    LoadBlock(blocks, swap_words, w);
+    FourGroups<TSha256Group, 0>(abef, cdgh, w);
+    FourGroups<TSha256Group, 4>(abef, cdgh, w);
+    FourGroups<TSha256Group, 8>(abef, cdgh, w);
+    FourGroups<TSha256Group, 12>(abef, cdgh, w);
     abef = _mm_add_epi32(abef, abef_before);
     cdgh = _mm_add_epi32(cdgh, cdgh_before);
   }

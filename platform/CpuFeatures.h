@@ -18,4 +18,7 @@ struct TCpuFeatures {
 // Read on first use and kept; costs nothing until a digest engine asks.
 const TCpuFeatures& CpuFeatures();
 
+// The platform's own reading of the features, behind CpuFeatures().
+TCpuFeatures ReadCpuFeatures();
+
 }  // namespace keyloom

@@ -16,8 +16,6 @@
 
 namespace keyloom {
 
-namespace {
-
 TCpuFeatures ReadCpuFeatures() {
   TCpuFeatures features;
 #if defined(KEYLOOM_HAS_LIBC_CPU_FEATURES)
@@ -30,13 +28,6 @@ TCpuFeatures ReadCpuFeatures() {
   features.Avx512F = CPU_FEATURE_ACTIVE(AVX512F);
   features.Avx512VL = CPU_FEATURE_ACTIVE(AVX512VL);
 #endif
-  return features;
-}
-
-}  // namespace
-
-const TCpuFeatures& CpuFeatures() {
-  static const TCpuFeatures features = ReadCpuFeatures();
   return features;
 }
 

@@ -15,7 +15,9 @@ std::uint64_t SavedRegisterState() {
   return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
-// CPUID leaves 1 and 7 (Intel SDM volume 2, CPUID), once per process.
+}  // namespace
+
+// CPUID leaves 1 and 7 (Intel SDM volume 2, CPUID).
 TCpuFeatures ReadCpuFeatures() {
   TCpuFeatures features;
   unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
@@ -35,13 +37,6 @@ TCpuFeatures ReadCpuFeatures() {
   features.Avx2 = ymm_saved && ((ebx >> 5) & 1);
   features.Avx512F = zmm_saved && ((ebx >> 16) & 1);
   features.Avx512VL = zmm_saved && ((ebx >> 31) & 1);
-  return features;
-}
-
-}  // namespace
-
-const TCpuFeatures& CpuFeatures() {
-  static const TCpuFeatures features = ReadCpuFeatures();
   return features;
 }
 
