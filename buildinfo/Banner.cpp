@@ -19,7 +19,7 @@ ByteString DayMonthYear(const Platform& platform, std::string_view date) {
 
 }  // namespace
 
-void ShowBanner(Platform& platform, TFileVersionInfoRec& build_info, bool with_build_line) {
+bool ShowBanner(Platform& platform, TFileVersionInfoRec& build_info, bool with_build_line) {
   if (!build_info.Loaded) {
     TFileVersionInfoRec fresh;
     ReadBuildInfo(platform, ByteString(), fresh);
@@ -51,6 +51,7 @@ void ShowBanner(Platform& platform, TFileVersionInfoRec& build_info, bool with_b
         .Line(ToolchainText());
     out.EndLine();
   }
+  return build_info.Loaded;
 }
 
 }  // namespace keyloom

@@ -64,7 +64,7 @@ std::array<ByteString, 4> VersionParts(const ByteString& version) {
 
 }  // namespace
 
-void ReadBuildInfo(Platform& platform, const ByteString& path, TFileVersionInfoRec& info) {
+bool ReadBuildInfo(Platform& platform, const ByteString& path, TFileVersionInfoRec& info) {
   info.ProgramNameVersion = ByteString();
   info.FileNameVersion = ByteString();
   info.FileDescription = ByteString();
@@ -78,8 +78,7 @@ void ReadBuildInfo(Platform& platform, const ByteString& path, TFileVersionInfoR
       path.Empty() ? platform.OwnExecutablePath().Sub(0, kMaxOwnPath) : path;
   if (!platform.FileExists(used_path)) {
     platform.StandardError().Write("File does not exist: ").Line(used_path);
-    platform.SetExitCode(1);
-    return;
+    return false;
   }
 
   const std::unique_ptr<TFileVersionInfo> reader = platform.CreateFileVersionInfo();
@@ -106,8 +105,8 @@ void ReadBuildInfo(Platform& platform, const ByteString& path, TFileVersionInfoR
   } catch (const Exception&) {
     // The reader's own message is not shown; the line names the file.
     platform.StandardError().Write("Error obtaining version info from file: ").Line(used_path);
-    platform.SetExitCode(1);
   }
+  return info.Loaded;
 }
 
 }  // namespace keyloom

@@ -23,9 +23,9 @@ struct TFileVersionInfoRec {
   bool Loaded = false;
 };
 
-// Fills `info` from the file at `path` (the program's own file when `path` is empty). On
-// failure writes one line to standard error and sets the exit code to 1; never throws for
-// a missing file or missing version information.
-void ReadBuildInfo(Platform& platform, const ByteString& path, TFileVersionInfoRec& info);
+// Fills `info` from the file at `path` (the program's own file when `path` is empty) and
+// returns true. On failure writes one line to standard error and returns false; never throws
+// for a missing file or missing version information.
+bool ReadBuildInfo(Platform& platform, const ByteString& path, TFileVersionInfoRec& info);
 
 }  // namespace keyloom

@@ -1,6 +1,7 @@
 #include "frontend/EntryPoint.h"
 
 #include <new>
+#include <vector>
 
 #include "buildinfo/Banner.h"
 #include "digest/HashText.h"
@@ -48,39 +49,65 @@ RunResults Generate(const RunSettings& s) {
   return r;
 }
 
+// The help screen after parameters that cannot be used.
+ExitCode RefuseParameters(Platform& platform, TFileVersionInfoRec& build_info,
+                          const RunSettings& s) {
+  ShowHelp(platform, build_info, false, s.BuildInfoOn);
+  return ExitCode::InvalidParameters;
+}
+
+std::vector<ByteString> ArgumentsOf(const Platform& platform) {
+  std::vector<ByteString> arguments;
+  for (int i = 1; i <= platform.ArgumentCount(); ++i) arguments.push_back(platform.Argument(i));
+  return arguments;
+}
+
 }  // namespace
 
-int RunKeyloom(Platform& platform) {
+ExitCode RunKeyloom(Platform& platform) {
   SeedRandom(platform.ProcessId());
-  platform.SetExitCode(0);
-  RunSettings settings;
+  const ParsedArguments parsed = ParseArguments(ArgumentsOf(platform));
+  const RunSettings& settings = parsed.settings;
   TFileVersionInfoRec build_info;
 
-  const int first_option = ApplyLengthStep(platform, settings);
-  if (RunOptionLoop(platform, settings, build_info, first_option)) return platform.ExitCode();
-
-  if (!settings.ParamsValid) {
-    ShowHelp(platform, build_info, false, settings.BuildInfoOn);
-    platform.SetExitCode(2);
-    return platform.ExitCode();
+  // An option that stops the loop decides the code; a banner that could not read the build
+  // information does not change it.
+  switch (parsed.stop) {
+    case OptionStop::Info:
+      ShowBanner(platform, build_info, true);
+      return ExitCode::HelpRequested;
+    case OptionStop::Help:
+      ShowHelp(platform, build_info, false, settings.BuildInfoOn);
+      return ExitCode::HelpRequested;
+    case OptionStop::HelpWithCodes:
+      // The help screen begins with the banner again, so both appear twice.
+      ShowBanner(platform, build_info, true);
+      ShowHelp(platform, build_info, true, true);
+      return ExitCode::HelpRequested;
+    case OptionStop::UnknownHashName:
+      return RefuseParameters(platform, build_info, settings);
+    case OptionStop::None:
+      break;
   }
+  if (!settings.ParamsValid) return RefuseParameters(platform, build_info, settings);
   // An exclusion set that leaves nothing to draw is refused like any invalid parameter.
   if (!LeavesComplexCandidates(settings.ExclusionSet)) {
     platform.StandardError().Line("Exclusion set leaves no characters to choose from");
-    ShowHelp(platform, build_info, false, settings.BuildInfoOn);
-    platform.SetExitCode(2);
-    return platform.ExitCode();
+    return RefuseParameters(platform, build_info, settings);
   }
 
+  ExitCode code = ExitCode::Success;
+  if (settings.HeaderOn && !ShowBanner(platform, build_info, settings.BuildInfoOn)) {
+    code = ExitCode::BuildInfoUnreadable;
+  }
   TextWriter& out = platform.StandardOutput();
-  if (settings.HeaderOn) ShowBanner(platform, build_info, settings.BuildInfoOn);
   if (!settings.LengthValid) ShowLengthNotice(out);
   const RunResults results = Generate(settings);
   ShowReport(out, settings, results);
-  return platform.ExitCode();
+  return code;
 }
 
-int RunGuarded(Platform& platform) {
+ExitCode RunGuarded(Platform& platform) {
   TextWriter& err = platform.StandardError();
   try {
     platform.Start();
@@ -94,7 +121,7 @@ int RunGuarded(Platform& platform) {
   } catch (const std::exception& error) {
     WriteUnhandledReport(err, "Exception", error.what(), nullptr, 0);
   }
-  return kUnhandledErrorExitCode;
+  return ExitCode::UnhandledError;
 }
 
 }  // namespace keyloom

@@ -2,17 +2,17 @@
 // generated passwords with their report; the exit code of the path taken.
 #pragma once
 
+#include "frontend/ExitCode.h"
 #include "platform/Platform.h"
-#include "platform/UnhandledReport.h"
 
 namespace keyloom {
 
-// Runs once and returns the exit code (0, 1, 2 or 99). Errors nothing handles (a failed
-// write, exhausted memory) propagate.
-int RunKeyloom(Platform& platform);
+// Runs once and returns how the run ended; every code but UnhandledError. Errors nothing
+// handles (a failed write, exhausted memory) propagate.
+ExitCode RunKeyloom(Platform& platform);
 
 // Starts the platform and runs once, with an error that nothing handled (in starting too)
-// reported on standard error and exit code 217.
-int RunGuarded(Platform& platform);
+// reported on standard error and ExitCode::UnhandledError.
+ExitCode RunGuarded(Platform& platform);
 
 }  // namespace keyloom

@@ -4,6 +4,7 @@
 
 #include "buildinfo/Banner.h"
 #include "frontend/Report.h"
+#include "frontend/RunSettings.h"
 
 namespace keyloom {
 namespace {
@@ -78,17 +79,17 @@ void UsageNotes(TextWriter& out, const ByteString& program_name) {
   out.Write(" * Entering ")
       .Write(program_name)
       .Write(" with no parameters will generate a set of ")
-      .Write(DecimalText(16))
+      .Write(DecimalText(kDefaultPwdLength))
       .Line("-character passwords.");
   out.Line(" * Parameters surrounded by <> are mandatory; Those surrounded by [] are optional.");
   out.Line(" * All parameters are case-insensitive, and can support / or - as a delimiter.");
   out.Line(" * All parameters need to be separated from each other by at least one space.");
   out.Write(" * Requesting a password smaller than ")
-      .Write(DecimalText(8))
+      .Write(DecimalText(kShortestPwdLength))
       .Write(" or greater than ")
-      .Write(DecimalText(4096))
+      .Write(DecimalText(kLongestPwdLength))
       .Write(" will result in a password of default length: ")
-      .Line(DecimalText(16));
+      .Line(DecimalText(kDefaultPwdLength));
   out.Line(
       " * With few exceptions, in any given command line, later parameter options supercede "
       "earlier ones.");

@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
   keyloom::Platform& platform = keyloom::ProcessPlatformOf(argc, argv);
   keyloom::InstallOutOfMemoryHandler(platform.StandardError());
-  platform.Exit(keyloom::RunGuarded(platform));
+  platform.Exit(static_cast<int>(keyloom::RunGuarded(platform)));
 }

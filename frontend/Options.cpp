@@ -1,17 +1,9 @@
 #include "frontend/Options.h"
 
-#include <algorithm>
-#include <initializer_list>
-
-#include "buildinfo/Banner.h"
-#include "frontend/Help.h"
-#include "generation/Passwords.h"
-
 namespace keyloom {
 namespace {
 
 constexpr std::size_t kMaxNumberText = 255;
-const ByteString kTwoBlanks = "  ";
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -20,14 +12,34 @@ int DigitValue(char c) {
   return 99;
 }
 
-bool IsOneOf(std::string_view prefix, std::initializer_list<std::string_view> texts) {
-  return std::find(texts.begin(), texts.end(), prefix) != texts.end();
+// Argument number `index`, counted from 1; the empty text beyond the last.
+ByteString ArgumentAt(std::span<const ByteString> arguments, int index) {
+  const auto position = static_cast<std::size_t>(index);
+  return index >= 1 && position <= arguments.size() ? arguments[position - 1] : ByteString();
 }
 
-// -S, -C and -O show the length and hash name beside every hashed password.
-void UseColumns(RunSettings& s) {
-  s.LengthColumn = s.LengthText;
-  s.HashNameColumn = s.HashName + kTwoBlanks;
+// Takes the length from the first argument; returns the position of the first argument left
+// for the option loop (1 or 2).
+int ApplyLengthStep(std::span<const ByteString> arguments, RunSettings& s) {
+  int next_index = 1;
+  if (!arguments.empty()) {
+    std::int32_t value = 0;
+    if (ParseLength(arguments.front().View(), value)) {
+      s.PwdLength = value;
+      next_index = 2;
+    } else {
+      s.PwdLength = kDefaultPwdLength;
+      s.LengthValid = false;
+      s.ParamsValid = false;
+    }
+  }
+  s.LengthColumn = ByteString();
+  if (s.PwdLength < kShortestPwdLength || s.PwdLength > kLongestPwdLength) {
+    s.LengthValid = false;
+    s.PwdLength = kDefaultPwdLength;
+  }
+  s.LengthText = DecimalText(s.PwdLength) + kColumnGap;
+  return next_index;
 }
 
 }  // namespace
@@ -71,128 +83,21 @@ bool ParseLength(std::string_view text, std::int32_t& value) {
   return true;
 }
 
-int ApplyLengthStep(const Platform& platform, RunSettings& s) {
-  int next_index = 1;
-  if (platform.ArgumentCount() >= 1) {
-    std::int32_t value = 0;
-    if (ParseLength(platform.Argument(1).View(), value)) {
-      s.PwdLength = value;
-      next_index = 2;
-    } else {
-      s.PwdLength = 16;
-      s.LengthValid = false;
-      s.ParamsValid = false;
-    }
-  }
-  s.LengthColumn = ByteString();
-  if (s.PwdLength < 8 || s.PwdLength > 4096) {
-    s.LengthValid = false;
-    s.PwdLength = 16;
-  }
-  s.LengthText = DecimalText(s.PwdLength) + kTwoBlanks;
-  return next_index;
-}
-
-bool RunOptionLoop(Platform& platform, RunSettings& s, TFileVersionInfoRec& build_info,
-                   int first_index) {
-  const TStringArray hash_names = HashNames();
-  int index = first_index;
-  // The value of an option that takes the next argument; the empty text past the last.
-  auto take_value = [&]() { return platform.Argument(++index); };
+ParsedArguments ParseArguments(std::span<const ByteString> arguments) {
+  ParsedArguments parsed;
+  RunSettings& s = parsed.settings;
+  int index = ApplyLengthStep(arguments, s);
   do {
-    const ByteString arg = UpperAscii(platform.Argument(index));
-    const std::string_view prefix = arg.View().substr(0, 3);
-    const ByteString rest = arg.Sub(3);
-
-    if (arg == "-INFO" || arg == "--INFO") {
-      s.BuildInfoOn = true;
-      ShowBanner(platform, build_info, true);
-      platform.SetExitCode(99);
-      return true;
-    }
-    if (IsOneOf(prefix, {"/D", "-D"})) {
+    const ByteString argument = UpperAscii(ArgumentAt(arguments, index));
+    if (const OptionRow* row = FindOption(argument)) {
+      const ByteString value = row->takes_value ? ArgumentAt(arguments, ++index) : ByteString();
+      parsed.stop = row->apply(s, {argument.Sub(3), value});
+      if (parsed.stop != OptionStop::None) return parsed;
       s.ParamsValid = true;
-      s.BuildInfoOn = true;
-    } else if (IsOneOf(prefix, {"-?", "-H", "/?", "/H"})) {
-      ShowHelp(platform, build_info, false, s.BuildInfoOn);
-      platform.SetExitCode(99);
-      return true;
-    } else if (IsOneOf(prefix, {"-??", "-H2", "/??", "/H2"})) {
-      s.BuildInfoOn = true;
-      ShowBanner(platform, build_info, true);
-      ShowHelp(platform, build_info, true, true);
-      platform.SetExitCode(99);
-      return true;
-    } else if (IsOneOf(prefix, {"-$:", "/$:"})) {
-      s.ParamsValid = true;
-      if (std::find(hash_names.begin(), hash_names.end(), rest) == hash_names.end()) {
-        s.ParamsValid = false;
-        ShowHelp(platform, build_info, false, s.BuildInfoOn);
-        platform.SetExitCode(2);
-        return true;
-      }
-      s.HashName = rest;
-      if (s.HashName == "SHA2") s.HashName = "SHA2_256";
-      if (s.HashName == "SHA3") s.HashName = "SHA3_384";
-      s.HashNameColumn = s.HashName + kTwoBlanks;
-    } else if (IsOneOf(prefix, {"-A", "-S", "/A", "/S"})) {
-      s.ParamsValid = true;
-      s.SimpleOn = true;
-      s.ComplexOn = s.GuidOn = s.LengthLineOn = s.FullOn = s.HashNameLineOn = false;
-      UseColumns(s);
-    } else if (IsOneOf(prefix, {"-C", "/C"})) {
-      s.ParamsValid = true;
-      s.ComplexOn = true;
-      s.SimpleOn = s.GuidOn = s.LengthLineOn = s.HashNameLineOn = s.FullOn = false;
-      UseColumns(s);
-    } else if (IsOneOf(prefix, {"-G", "/G"})) {
-      s.ParamsValid = true;
-      s.GuidOn = true;
-      s.ComplexOn = s.SimpleOn = s.LengthLineOn = s.HashNameLineOn = s.HashesOn = s.FullOn = false;
-    } else if (IsOneOf(prefix, {"-O", "/O"})) {
-      s.ParamsValid = true;
-      s.OneLineOn = true;
-      s.ComplexOn = s.SimpleOn = s.GuidOn = s.LengthLineOn = s.FullOn = s.HashNameLineOn = false;
-      UseColumns(s);
-    } else if (IsOneOf(prefix, {"-L", "/L"})) {
-      s.ParamsValid = true;
-      s.LengthLineOn = s.HashNameLineOn = true;
-      s.LengthColumn = s.HashNameColumn = ByteString();
-    } else if (IsOneOf(prefix, {"-I", "/I"})) {
-      s.ParamsValid = true;
-      s.ExclusionSet = ByteString();
-      s.Mode = CharSetMode::Include;
-    } else if (IsOneOf(prefix, {"-U", "/U"})) {
-      s.ParamsValid = true;
-      s.InclusionSet = take_value();
-      s.Mode = CharSetMode::Include;
-    } else if (IsOneOf(prefix, {"-B", "-E", "/B", "/E"})) {
-      s.ParamsValid = true;
-      s.ExclusionSet = ExtendedExclusionSet();
-      s.Mode = CharSetMode::Exclude;
-    } else if (IsOneOf(prefix, {"-X", "/X"})) {
-      s.ParamsValid = true;
-      s.ExclusionSet = take_value();
-      s.Mode = CharSetMode::Exclude;
-    } else if (IsOneOf(prefix, {"-P", "/P"})) {
-      s.ParamsValid = true;
-      s.HashNameLineOn = s.GuidOn = s.HashesOn = s.LengthLineOn = s.VerboseOn = false;
-    } else if (IsOneOf(prefix, {"-F", "/F"})) {
-      s.ParamsValid = true;
-      s.FullOn = true;
-      s.LengthColumn = s.HashNameColumn = ByteString();
-    } else if (IsOneOf(prefix, {"-V", "/V"})) {
-      s.ParamsValid = true;
-      s.FullOn = s.OneLineOn = false;
-      s.VerboseOn = s.HashNameLineOn = true;
-    } else if (IsOneOf(prefix, {"-Q", "/Q"})) {
-      s.ParamsValid = true;
-      s.HeaderOn = false;
-      for (ByteString& label : s.Labels) label = ByteString();
     }
     ++index;
-  } while (index <= platform.ArgumentCount());
-  return false;
+  } while (static_cast<std::size_t>(index) <= arguments.size());
+  return parsed;
 }
 
 }  // namespace keyloom

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
-#include "buildinfo/BuildInfo.h"
+#include "frontend/OptionTable.h"
 #include "frontend/RunSettings.h"
-#include "platform/Platform.h"
 
 namespace keyloom {
 
@@ -16,14 +16,13 @@ namespace keyloom {
 // beyond 32 bits; hexadecimal, binary and octal values wrap into the signed range.
 bool ParseLength(std::string_view text, std::int32_t& value);
 
-// Takes the length from the first argument; returns the position of the first argument
-// left for the option loop (1 or 2).
-int ApplyLengthStep(const Platform& platform, RunSettings& settings);
+struct ParsedArguments {
+  RunSettings settings;
+  OptionStop stop = OptionStop::None;
+};
 
-// Walks the arguments from `first_index` on and changes the settings option by option.
-// Returns true when an option ended the run at once (after printing what it prints and
-// setting the exit code): -INFO, a help option, or an unknown hash name.
-bool RunOptionLoop(Platform& platform, RunSettings& settings, TFileVersionInfoRec& build_info,
-                   int first_index);
+// Takes the length from the first argument, then walks the arguments option by option until
+// the last or until an option stops the loop. Prints nothing.
+ParsedArguments ParseArguments(std::span<const ByteString> arguments);
 
 }  // namespace keyloom

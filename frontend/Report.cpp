@@ -99,11 +99,11 @@ void ShowNormal(TextWriter& out, const RunSettings& s, const RunResults& r) {
 
 void ShowLengthNotice(TextWriter& out) {
   out.Write(" * Valid password length is from ")
-      .Write(DecimalText(8))
+      .Write(DecimalText(kShortestPwdLength))
       .Write(" to ")
-      .Write(DecimalText(4096))
+      .Write(DecimalText(kLongestPwdLength))
       .Write(" (Default = ")
-      .Write(DecimalText(16))
+      .Write(DecimalText(kDefaultPwdLength))
       .Write(")")
       .EndLine();
   out.EndLine();

@@ -42,8 +42,16 @@ using ReportLabels = std::array<ByteString, LabelCount>;
 // The seventeen 21-character labels of the report.
 ReportLabels DefaultLabels();
 
+// The password lengths the first argument may ask for, and the length used otherwise.
+inline constexpr std::int32_t kShortestPwdLength = 8;
+inline constexpr std::int32_t kLongestPwdLength = 4096;
+inline constexpr std::int32_t kDefaultPwdLength = 16;
+
+// What follows the length and the hash name where they stand as columns before a hash.
+inline constexpr char kColumnGap[] = "  ";
+
 struct RunSettings {
-  std::int32_t PwdLength = 16;
+  std::int32_t PwdLength = kDefaultPwdLength;
   bool LengthValid = true;
   bool ParamsValid = true;
   bool BuildInfoOn = false;

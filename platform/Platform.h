@@ -56,13 +56,6 @@ class Platform {
 
   // Ends the process with `code` after the standard streams are done.
   [[noreturn]] virtual void Exit(int code) = 0;
-
-  // The code the process will exit with; set by the run as it goes.
-  int ExitCode() const { return exit_code_; }
-  void SetExitCode(int code) { exit_code_ = code; }
-
- private:
-  int exit_code_ = 0;
 };
 
 }  // namespace keyloom

@@ -173,10 +173,18 @@ std::size_t CaptureCallChain(std::uintptr_t* frames, std::size_t capacity) {
 }
 
 std::vector<std::uintptr_t> CaptureCallChain() {
+  // The chain starts where this call returns to. How many frames of its own the system's walk
+  // reports before that differs (Wine's x86 walk leaves out one that its x64 walk shows), so
+  // the walk is matched against this address instead of skipping a fixed count.
+  const auto caller = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
+  // Windows XP walks at most 62 frames in one call.
   void* frames[62];
-  const USHORT n = ::RtlCaptureStackBackTrace(1, 62, frames, nullptr);
-  std::vector<std::uintptr_t> chain;
-  for (USHORT i = 0; i < n && frames[i] != nullptr; ++i) {
+  const USHORT n = ::RtlCaptureStackBackTrace(0, 62, frames, nullptr);
+  USHORT first = 0;
+  while (first < n && reinterpret_cast<std::uintptr_t>(frames[first]) != caller) ++first;
+
+  std::vector<std::uintptr_t> chain{caller};
+  for (USHORT i = first + 1; i < n && frames[i] != nullptr; ++i) {
     chain.push_back(reinterpret_cast<std::uintptr_t>(frames[i]));
   }
   return chain;

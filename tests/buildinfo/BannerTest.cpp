@@ -35,10 +35,9 @@ class Banner : public ::testing::Test {
 };
 
 TEST_F(Banner, WithoutBuildLineIsFourLinesEndingInAnEmptyOne) {
-  ShowBanner(platform, build_info, false);
+  EXPECT_TRUE(ShowBanner(platform, build_info, false));
   EXPECT_EQ(platform.Out(), kHeader);
   EXPECT_EQ(platform.Err(), "");
-  EXPECT_EQ(platform.ExitCode(), 0);
   EXPECT_TRUE(build_info.Loaded);
 }
 
@@ -63,7 +62,7 @@ TEST_F(Banner, NamesTheCompilerThatBuiltIt) {
 TEST_F(Banner, ReadsTheVersionInformationOnceAfterASuccess) {
   ShowBanner(platform, build_info, true);
   const std::string first = platform.Out();
-  ShowBanner(platform, build_info, true);
+  EXPECT_TRUE(ShowBanner(platform, build_info, true));
   EXPECT_EQ(platform.Out(), first + first);
   EXPECT_EQ(platform.version_readers_created, 1);
 }
@@ -72,7 +71,7 @@ TEST_F(Banner, DoesNotReadARecordThatIsLoadedAlready) {
   build_info.Loaded = true;
   build_info.ProgramNameVersion = "OTHER v9.8.7";
   build_info.FileDescription = "Given";
-  ShowBanner(platform, build_info, false);
+  EXPECT_TRUE(ShowBanner(platform, build_info, false));
   EXPECT_EQ(platform.Out(), "OTHER v9.8.7 x86 (27 Aug 2023) - Given\n\n\n\n");
   EXPECT_EQ(platform.version_readers_created, 0);
 }
@@ -96,16 +95,13 @@ TEST_F(Banner, AfterAFailedReadPrintsItsLinesEmptyAndReadsAgainNextTime) {
       "17:00:00" +
       ToolchainText().Bytes() + "\n\n";
 
-  ShowBanner(platform, build_info, true);
+  EXPECT_FALSE(ShowBanner(platform, build_info, true));
   EXPECT_EQ(platform.Err(), error);
   EXPECT_EQ(platform.Out(), banner);
-  EXPECT_EQ(platform.ExitCode(), 1);
 
-  platform.SetExitCode(0);
-  ShowBanner(platform, build_info, true);
+  EXPECT_FALSE(ShowBanner(platform, build_info, true));
   EXPECT_EQ(platform.Err(), error + error);
   EXPECT_EQ(platform.Out(), banner + banner);
-  EXPECT_EQ(platform.ExitCode(), 1);
   EXPECT_EQ(platform.version_readers_created, 2);
   EXPECT_FALSE(build_info.Loaded);
 }
@@ -113,10 +109,9 @@ TEST_F(Banner, AfterAFailedReadPrintsItsLinesEmptyAndReadsAgainNextTime) {
 TEST_F(Banner, WithoutTheProgramFileShowsEmptyNamesAndTheError) {
   platform.own_path = "/gone/keyloom";
   platform.use_real_files = true;
-  ShowBanner(platform, build_info, false);
+  EXPECT_FALSE(ShowBanner(platform, build_info, false));
   EXPECT_EQ(platform.Err(), "File does not exist: /gone/keyloom\n");
   EXPECT_EQ(platform.Out(), " x86 (27 Aug 2023) - \n\n\n\n");
-  EXPECT_EQ(platform.ExitCode(), 1);
 }
 
 TEST_F(Banner, UsesTheMonthNamesOfTheUsersSettings) {

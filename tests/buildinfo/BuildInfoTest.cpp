@@ -20,7 +20,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 TFileVersionInfoRec ReadAt(FakePlatform& platform, const std::string& path) {
   platform.existing_files.push_back(path);
   TFileVersionInfoRec info;
-  ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
+  const bool read = ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
+  EXPECT_EQ(read, info.Loaded);
   return info;
 }
 
@@ -44,7 +45,6 @@ TEST_P(PathSplitting, GivesNameExtensionDirectoryAndProgramName) {
   EXPECT_EQ(info.ProgramName.Bytes(), c.program_name);
   EXPECT_TRUE(info.Loaded);
   EXPECT_EQ(platform.Err(), "");
-  EXPECT_EQ(platform.ExitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +88,6 @@ TEST_P(VersionTexts, AreBuiltFromTheEntries) {
   EXPECT_EQ(info.FileNameVersion.Bytes(), c.file_name_version);
   EXPECT_EQ(info.CopyrightLine.Bytes(), c.copyright_line);
   EXPECT_TRUE(info.Loaded);
-  EXPECT_EQ(platform.ExitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +165,7 @@ TEST(ReadBuildInfo, UsesTheProgramsOwnPathWhenGivenNone) {
   FakePlatform platform;
   platform.own_path = "/opt/keyloom/bin/keyloom.bin";
   TFileVersionInfoRec info;
-  ReadBuildInfo(platform, ByteString(), info);
+  EXPECT_TRUE(ReadBuildInfo(platform, ByteString(), info));
   EXPECT_EQ(info.FileName.Bytes(), "keyloom.bin");
   EXPECT_EQ(info.ProgramName.Bytes(), "KEYLOOM");
   EXPECT_EQ(info.FileDir.Bytes(), "/opt/keyloom/bin");
@@ -179,9 +178,8 @@ TEST(ReadBuildInfo, UsesOnlyThe255FirstCharactersOfTheOwnPath) {
   platform.own_path = long_path;
   const std::string cut = long_path.substr(0, 255);
   TFileVersionInfoRec info;
-  ReadBuildInfo(platform, ByteString(), info);
+  EXPECT_FALSE(ReadBuildInfo(platform, ByteString(), info));
   EXPECT_EQ(platform.Err(), "File does not exist: " + cut + "\n");
-  EXPECT_EQ(platform.ExitCode(), 1);
   EXPECT_FALSE(info.Loaded);
 }
 
@@ -212,10 +210,9 @@ void ExpectReadTextsEmpty(const TFileVersionInfoRec& info) {
 TEST(ReadBuildInfo, MissingFileLeavesThePathFieldsAsTheCallerPassedThem) {
   FakePlatform platform;
   TFileVersionInfoRec info = Stale();
-  ReadBuildInfo(platform, "D:\\Apps\\gone.exe", info);
+  EXPECT_FALSE(ReadBuildInfo(platform, "D:\\Apps\\gone.exe", info));
   EXPECT_EQ(platform.Err(), "File does not exist: D:\\Apps\\gone.exe\n");
   EXPECT_EQ(platform.Out(), "");
-  EXPECT_EQ(platform.ExitCode(), 1);
   ExpectReadTextsEmpty(info);
   EXPECT_EQ(info.FileName.Bytes(), "stale");
   EXPECT_EQ(info.ProgramName.Bytes(), "stale");
@@ -232,10 +229,9 @@ TEST(ReadBuildInfo, UnreadableVersionInformationKeepsThePathFieldsOnly) {
   TFileVersionInfoRec info = Stale();
   const std::string path = "D:\\Apps\\tool.exe";
   platform.existing_files.push_back(path);
-  ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
+  EXPECT_FALSE(ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info));
   EXPECT_EQ(platform.Err(), "Error obtaining version info from file: D:\\Apps\\tool.exe\n");
   EXPECT_EQ(platform.Out(), "");
-  EXPECT_EQ(platform.ExitCode(), 1);
   ExpectReadTextsEmpty(info);
   EXPECT_EQ(info.FileName.Bytes(), "tool.exe");
   EXPECT_EQ(info.ProgramName.Bytes(), "TOOL");
@@ -263,19 +259,17 @@ TEST(ReadBuildInfo, KeepsTheTextsFilledBeforeAnErrorWhileBuildingThem) {
   EXPECT_EQ(info.FileDescription.Bytes(), "");
   EXPECT_EQ(info.CopyrightLine.Bytes(), "");
   EXPECT_FALSE(info.Loaded);
-  EXPECT_EQ(platform.ExitCode(), 1);
   // The reader's own message is not shown.
   EXPECT_EQ(platform.Err(), "Error obtaining version info from file: /x/tool.exe\n");
 }
 
-TEST(ReadBuildInfo, SuccessAfterAFailureLeavesTheExitCodeAlone) {
+TEST(ReadBuildInfo, EachCallReportsItsOwnRead) {
   FakePlatform platform;
   TFileVersionInfoRec info;
-  ReadBuildInfo(platform, "/x/missing", info);
-  ASSERT_EQ(platform.ExitCode(), 1);
-  ReadBuildInfo(platform, ByteString(), info);
+  EXPECT_FALSE(ReadBuildInfo(platform, "/x/missing", info));
+  EXPECT_TRUE(ReadBuildInfo(platform, ByteString(), info));
   EXPECT_TRUE(info.Loaded);
-  EXPECT_EQ(platform.ExitCode(), 1);
+  EXPECT_FALSE(ReadBuildInfo(platform, "/x/missing", info));
 }
 
 }  // namespace

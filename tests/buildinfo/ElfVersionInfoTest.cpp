@@ -54,8 +54,9 @@ TEST_P(Fixtures, GiveTheFieldsAndFailures) {
   UseRealFiles(platform);
   const std::string path = kFixtures + "/" + c.file;
   TFileVersionInfoRec info;
-  ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
+  const bool read = ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
 
+  EXPECT_EQ(read, c.loaded);
   EXPECT_EQ(info.Loaded, c.loaded);
   EXPECT_EQ(info.ProgramName.Bytes(), c.program_name);
   EXPECT_EQ(info.ProgramNameVersion.Bytes(), c.program_name_version);
@@ -65,10 +66,8 @@ TEST_P(Fixtures, GiveTheFieldsAndFailures) {
   EXPECT_EQ(info.Comments.Bytes(), c.comments);
   if (*c.error == '\0') {
     EXPECT_EQ(platform.Err(), "");
-    EXPECT_EQ(platform.ExitCode(), 0);
   } else {
     EXPECT_EQ(platform.Err(), std::string(c.error) + path + "\n");
-    EXPECT_EQ(platform.ExitCode(), 1);
   }
   EXPECT_EQ(platform.Out(), "");
 }

@@ -32,7 +32,7 @@ ProcessResult InProcess(const std::vector<std::string>& args, std::uint32_t pid)
   // The child reads its own file through /proc/self/exe; here the same file is read by name.
   platform.version_reader = [] { return MakeElfVersionInfo(ByteString()); };
   ProcessResult result;
-  result.exit_code = RunGuarded(platform);
+  result.exit_code = static_cast<int>(RunGuarded(platform));
   result.out = platform.Out();
   result.err = platform.Err();
   return result;

@@ -2,11 +2,16 @@
 
 #include <sstream>
 
-#include "frontend/EntryPoint.h"
 #include "frontend/Options.h"
-#include "tests/support/FakePlatform.h"
 
 namespace keyloom {
+
+// Names the stop in a failure message, in the order the enumeration lists them.
+void PrintTo(OptionStop stop, std::ostream* os) {
+  const char* const names[] = {"None", "Info", "Help", "HelpWithCodes", "UnknownHashName"};
+  *os << names[static_cast<std::size_t>(stop)];
+}
+
 namespace {
 
 // The fields of `s` that differ from a fresh RunSettings, as "Name=value" words, so that a
@@ -47,30 +52,16 @@ std::string Changes(const RunSettings& s) {
   return result;
 }
 
-struct Parsed {
-  RunSettings settings;
-  bool stopped;
-};
-
-Parsed Parse(const std::vector<std::string>& args) {
-  testing::FakePlatform platform(args);
-  Parsed parsed;
-  TFileVersionInfoRec build_info;
-  const int first = ApplyLengthStep(platform, parsed.settings);
-  parsed.stopped = RunOptionLoop(platform, parsed.settings, build_info, first);
-  return parsed;
-}
-
-int ExitCodeOf(const std::vector<std::string>& args) {
-  testing::FakePlatform platform(args);
-  return RunKeyloom(platform);
+ParsedArguments Parse(const std::vector<std::string>& args) {
+  std::vector<ByteString> arguments;
+  for (const std::string& arg : args) arguments.emplace_back(arg, kAnsiCodePage);
+  return ParseArguments(arguments);
 }
 
 struct OptionCase {
   std::vector<std::string> args;
   std::string changes;  // LengthText is left out: it always follows PwdLength
-  bool stopped;
-  int exit_code;
+  OptionStop stop;
 };
 
 void PrintTo(const OptionCase& c, std::ostream* os) {
@@ -80,12 +71,11 @@ void PrintTo(const OptionCase& c, std::ostream* os) {
 
 class OptionTable : public ::testing::TestWithParam<OptionCase> {};
 
-TEST_P(OptionTable, SettingsAndExitCode) {
+TEST_P(OptionTable, SettingsAndStop) {
   const OptionCase& c = GetParam();
-  const Parsed parsed = Parse(c.args);
+  const ParsedArguments parsed = Parse(c.args);
   EXPECT_EQ(Changes(parsed.settings), c.changes);
-  EXPECT_EQ(parsed.stopped, c.stopped);
-  EXPECT_EQ(ExitCodeOf(c.args), c.exit_code);
+  EXPECT_EQ(parsed.stop, c.stop);
 }
 
 const char* const kSimpleOnly =
@@ -95,108 +85,114 @@ const char* const kSimpleOnly =
 INSTANTIATE_TEST_SUITE_P(
     Arguments, OptionTable,
     ::testing::Values(
-        OptionCase{{}, "", false, 0}, OptionCase{{"foo"}, "LengthValid=0 ParamsValid=0", false, 2},
-        OptionCase{{"-s"}, std::string("LengthValid=0 ") + kSimpleOnly, false, 0},
-        OptionCase{{"/S"}, std::string("LengthValid=0 ") + kSimpleOnly, false, 0},
-        OptionCase{{"foo", "-s"}, std::string("LengthValid=0 ") + kSimpleOnly, false, 0},
-        OptionCase{{"-s", "foo"}, std::string("LengthValid=0 ") + kSimpleOnly, false, 0},
-        OptionCase{{"20", "foo"}, "PwdLength=20", false, 0},
-        OptionCase{{"3"}, "LengthValid=0", false, 0},
-        OptionCase{{"5000"}, "LengthValid=0", false, 0},
-        OptionCase{{"-5"}, "LengthValid=0", false, 0},
-        OptionCase{{"$20"}, "PwdLength=32", false, 0}, OptionCase{{"x10"}, "", false, 0},
-        OptionCase{{"8"}, "PwdLength=8", false, 0},
-        OptionCase{{"4096"}, "PwdLength=4096", false, 0},
-        OptionCase{{"-simple"}, "LengthValid=0 ParamsValid=0", false, 2},
-        OptionCase{{"/INFO"}, "LengthValid=0 ParamsValid=0", false, 2},
-        OptionCase{{"-info", "-s"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", true, 99},
-        OptionCase{{"--Info"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", true, 99},
-        OptionCase{{"-d"}, "LengthValid=0 BuildInfoOn=1", false, 0},
-        OptionCase{{"-d", "-?"}, "LengthValid=0 BuildInfoOn=1", true, 99},
-        OptionCase{{"16", "/h"}, "", true, 99},
-        OptionCase{{"-??"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", true, 99},
-        OptionCase{{"-H2X"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", true, 99},
+        OptionCase{{}, "", OptionStop::None},
+        OptionCase{{"foo"}, "LengthValid=0 ParamsValid=0", OptionStop::None},
+        OptionCase{{"-s"}, std::string("LengthValid=0 ") + kSimpleOnly, OptionStop::None},
+        OptionCase{{"/S"}, std::string("LengthValid=0 ") + kSimpleOnly, OptionStop::None},
+        OptionCase{{"foo", "-s"}, std::string("LengthValid=0 ") + kSimpleOnly, OptionStop::None},
+        OptionCase{{"-s", "foo"}, std::string("LengthValid=0 ") + kSimpleOnly, OptionStop::None},
+        OptionCase{{"20", "foo"}, "PwdLength=20", OptionStop::None},
+        OptionCase{{"3"}, "LengthValid=0", OptionStop::None},
+        OptionCase{{"5000"}, "LengthValid=0", OptionStop::None},
+        OptionCase{{"-5"}, "LengthValid=0", OptionStop::None},
+        OptionCase{{"$20"}, "PwdLength=32", OptionStop::None},
+        OptionCase{{"x10"}, "", OptionStop::None},
+        OptionCase{{"8"}, "PwdLength=8", OptionStop::None},
+        OptionCase{{"7"}, "LengthValid=0", OptionStop::None},
+        OptionCase{{"4096"}, "PwdLength=4096", OptionStop::None},
+        OptionCase{{"4097"}, "LengthValid=0", OptionStop::None},
+        OptionCase{{"-simple"}, "LengthValid=0 ParamsValid=0", OptionStop::None},
+        OptionCase{{"/INFO"}, "LengthValid=0 ParamsValid=0", OptionStop::None},
+        OptionCase{{"-info", "-s"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", OptionStop::Info},
+        OptionCase{{"--Info"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", OptionStop::Info},
+        OptionCase{{"-d"}, "LengthValid=0 BuildInfoOn=1", OptionStop::None},
+        OptionCase{{"-d", "-?"}, "LengthValid=0 BuildInfoOn=1", OptionStop::Help},
+        OptionCase{{"16", "/h"}, "", OptionStop::Help},
+        OptionCase{{"-??"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", OptionStop::HelpWithCodes},
         OptionCase{
-            {"-$:sha2"}, "LengthValid=0 HashName='SHA2_256' HashNameColumn='SHA2_256  '", false, 0},
+            {"-H2X"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", OptionStop::HelpWithCodes},
+        OptionCase{{"-$:sha2"},
+                   "LengthValid=0 HashName='SHA2_256' HashNameColumn='SHA2_256  '",
+                   OptionStop::None},
+        OptionCase{{"-$:Sha3"},
+                   "LengthValid=0 HashName='SHA3_384' HashNameColumn='SHA3_384  '",
+                   OptionStop::None},
+        OptionCase{{"/$:sha256"},
+                   "LengthValid=0 HashName='SHA256' HashNameColumn='SHA256  '",
+                   OptionStop::None},
+        OptionCase{{"-$:"}, "LengthValid=0 ParamsValid=0", OptionStop::UnknownHashName},
+        OptionCase{{"-$:SHA-1", "-?"}, "LengthValid=0 ParamsValid=0", OptionStop::UnknownHashName},
+        OptionCase{{"-d", "-$:SHA5"},
+                   "LengthValid=0 ParamsValid=0 BuildInfoOn=1",
+                   OptionStop::UnknownHashName},
+        OptionCase{{"-x", "-s"}, "LengthValid=0 ExclusionSet='-s' Mode=Exclude", OptionStop::None},
         OptionCase{
-            {"-$:Sha3"}, "LengthValid=0 HashName='SHA3_384' HashNameColumn='SHA3_384  '", false, 0},
+            {"-u", "abc"}, "LengthValid=0 InclusionSet='abc' Mode=Include", OptionStop::None},
+        OptionCase{{"-u"}, "LengthValid=0 Mode=Include", OptionStop::None},
+        OptionCase{{"-x"}, "LengthValid=0 ExclusionSet='' Mode=Exclude", OptionStop::None},
+        OptionCase{{"-i"}, "LengthValid=0 ExclusionSet='' Mode=Include", OptionStop::None},
         OptionCase{
-            {"/$:sha256"}, "LengthValid=0 HashName='SHA256' HashNameColumn='SHA256  '", false, 0},
-        OptionCase{{"-$:"}, "LengthValid=0 ParamsValid=0", true, 2},
-        OptionCase{{"-$:SHA-1", "-?"}, "LengthValid=0 ParamsValid=0", true, 2},
-        OptionCase{{"-d", "-$:SHA5"}, "LengthValid=0 ParamsValid=0 BuildInfoOn=1", true, 2},
-        OptionCase{{"-x", "-s"}, "LengthValid=0 ExclusionSet='-s' Mode=Exclude", false, 0},
-        OptionCase{{"-u", "abc"}, "LengthValid=0 InclusionSet='abc' Mode=Include", false, 0},
-        OptionCase{{"-u"}, "LengthValid=0 Mode=Include", false, 0},
-        OptionCase{{"-x"}, "LengthValid=0 ExclusionSet='' Mode=Exclude", false, 0},
-        OptionCase{{"-i"}, "LengthValid=0 ExclusionSet='' Mode=Include", false, 0},
-        OptionCase{{"-e"}, "LengthValid=0 ExclusionSet='<>\"^'%&`|!()' Mode=Exclude", false, 0},
+            {"-e"}, "LengthValid=0 ExclusionSet='<>\"^'%&`|!()' Mode=Exclude", OptionStop::None},
         OptionCase{{"-b", "-u", "Q"},
                    "LengthValid=0 ExclusionSet='<>\"^'%&`|!()' InclusionSet='Q' Mode=Include",
-                   false,
-                   0},
+                   OptionStop::None},
         OptionCase{{"20", "-c"},
                    "PwdLength=20 LengthLineOn=0 HashNameLineOn=0 SimpleOn=0 GuidOn=0 "
                    "LengthColumn='20  ' HashNameColumn='SHA1  '",
-                   false,
-                   0},
+                   OptionStop::None},
         OptionCase{{"-g"},
                    "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 SimpleOn=0 ComplexOn=0 "
                    "HashesOn=0",
-                   false,
-                   0},
+                   OptionStop::None},
         OptionCase{{"-o"},
                    "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 SimpleOn=0 ComplexOn=0 "
                    "GuidOn=0 OneLineOn=1 LengthColumn='16  ' HashNameColumn='SHA1  '",
-                   false,
-                   0},
-        OptionCase{{"-s", "-l"}, "LengthValid=0 ComplexOn=0 GuidOn=0", false, 0},
-        OptionCase{
-            {"-p"}, "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 HashesOn=0 GuidOn=0", false, 0},
+                   OptionStop::None},
+        OptionCase{{"-s", "-l"}, "LengthValid=0 ComplexOn=0 GuidOn=0", OptionStop::None},
+        OptionCase{{"-p"},
+                   "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 HashesOn=0 GuidOn=0",
+                   OptionStop::None},
         OptionCase{{"-s", "-f"},
                    "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 ComplexOn=0 GuidOn=0 FullOn=1",
-                   false,
-                   0},
+                   OptionStop::None},
         OptionCase{{"-o", "-v"},
                    "LengthValid=0 LengthLineOn=0 SimpleOn=0 ComplexOn=0 GuidOn=0 VerboseOn=1 "
                    "LengthColumn='16  ' HashNameColumn='SHA1  '",
-                   false,
-                   0},
+                   OptionStop::None},
         OptionCase{{"-v", "-p"},
                    "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 HashesOn=0 GuidOn=0",
-                   false,
-                   0},
-        OptionCase{{"-q"}, "LengthValid=0 HeaderOn=0 Labels=empty", false, 0},
+                   OptionStop::None},
+        OptionCase{{"-q"}, "LengthValid=0 HeaderOn=0 Labels=empty", OptionStop::None},
         OptionCase{{"-$:md5", "-s", "-$:sha512"},
                    "LengthValid=0 LengthLineOn=0 HashNameLineOn=0 ComplexOn=0 GuidOn=0 "
                    "HashName='SHA512' LengthColumn='16  ' HashNameColumn='SHA512  '",
-                   false,
-                   0},
-        // Every candidate excluded: refused after the loop like invalid parameters.
+                   OptionStop::None},
+        // Every candidate excluded: the loop takes it; the run refuses it afterwards.
         OptionCase{{"-x",
                     "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                     "abcdefghijklmnopqrstuvwxyz{|}~"},
                    "LengthValid=0 ExclusionSet='!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMN"
                    "OPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~' Mode=Exclude",
-                   false,
-                   2}));
+                   OptionStop::None}));
 
 TEST(OptionLoop, TwoCharacterOptionsMatchOnlyWholeArguments) {
   EXPECT_EQ(Changes(Parse({"20", "-sx", "-pp", "-v2"}).settings), "PwdLength=20");
 }
 
 TEST(OptionLoop, AStopLeavesLaterArgumentsUnexamined) {
-  const Parsed parsed = Parse({"20", "-$:nope", "-q"});
-  EXPECT_TRUE(parsed.stopped);
+  const ParsedArguments parsed = Parse({"20", "-$:nope", "-q"});
+  EXPECT_EQ(parsed.stop, OptionStop::UnknownHashName);
   EXPECT_TRUE(parsed.settings.HeaderOn);
 }
 
-TEST(ExclusionRefusal, WritesOneErrorLineThenTheHelpPath) {
-  std::string all;
-  for (int c = 33; c <= 126; ++c) all += static_cast<char>(c);
-  testing::FakePlatform platform({"12", "-x", all});
-  EXPECT_EQ(RunKeyloom(platform), 2);
-  EXPECT_EQ(platform.Err(), "Exclusion set leaves no characters to choose from\n");
+TEST(OptionLoop, AValueKeepsTheCodePageOfItsArgument) {
+  const ByteString accented(std::string_view("\xC3\xA9#"), kUtf8CodePage);
+  const std::vector<ByteString> arguments = {ByteString("-u"), accented, ByteString("-x"),
+                                             accented};
+  const RunSettings s = ParseArguments(arguments).settings;
+  EXPECT_EQ(s.InclusionSet.Tag(), kUtf8CodePage);
+  EXPECT_EQ(s.InclusionSet.Bytes(), "\xC3\xA9#");
+  EXPECT_EQ(s.ExclusionSet.Tag(), kUtf8CodePage);
 }
 
 }  // namespace

@@ -28,11 +28,10 @@ RunResults Markers() {
 }
 
 std::string Report(const std::vector<std::string>& args) {
-  testing::FakePlatform platform(args);
-  RunSettings settings;
-  TFileVersionInfoRec build_info;
-  RunOptionLoop(platform, settings, build_info, ApplyLengthStep(platform, settings));
-  ShowReport(platform.StandardOutput(), settings, Markers());
+  std::vector<ByteString> arguments;
+  for (const std::string& arg : args) arguments.emplace_back(arg, kAnsiCodePage);
+  testing::FakePlatform platform;
+  ShowReport(platform.StandardOutput(), ParseArguments(arguments).settings, Markers());
   return platform.Out();
 }
 

@@ -17,6 +17,10 @@ namespace {
 constexpr std::size_t kMaxInput = 8192;
 constexpr std::size_t kMaxArguments = 64;
 const std::string kRefusal = "Exclusion set leaves no characters to choose from\n";
+// The bounds and the default of the length rule, as the help and the notice state them.
+constexpr std::int32_t kShortestLength = 8;
+constexpr std::int32_t kLongestLength = 4096;
+constexpr std::int32_t kDefaultLength = 16;
 const std::string kLengthNotice = " * Valid password length is from 8 to 4096 (Default = 16)";
 const std::string kDefaultExclusion = "<>\"^'%&`|";
 const std::string kExtendedExclusion = "<>\"^'%&`|!()";
@@ -29,7 +33,7 @@ struct Expected {
   int exit_code = 0;
   bool refused = false;
   bool length_valid = true;
-  std::int32_t length = 16;
+  std::int32_t length = kDefaultLength;
   bool header = true;
   bool hashes = true;
   bool verbose = false;
@@ -83,9 +87,9 @@ Expected Predict(const std::vector<std::string>& args) {
       e.length_valid = params_valid = false;
     }
   }
-  if (e.length < 8 || e.length > 4096) {
+  if (e.length < kShortestLength || e.length > kLongestLength) {
     e.length_valid = false;
-    e.length = 16;
+    e.length = kDefaultLength;
   }
   do {
     const std::string up = Upper(arg(index));
@@ -330,7 +334,7 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
   testing::FakePlatform platform(args, pid);
   int exit_code = -1;
   try {
-    exit_code = RunKeyloom(platform);
+    exit_code = static_cast<int>(RunKeyloom(platform));
   } catch (const std::exception& error) {
     return std::string("an error escaped the run: ") + error.what();
   } catch (...) {

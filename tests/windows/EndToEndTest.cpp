@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ ChildResult InProcess(const std::vector<std::string>& args, std::uint32_t pid) {
   platform.months = UserMonthNames();
   platform.version_reader = [] { return MakeWindowsVersionInfo(ByteString()); };
   ChildResult result;
-  result.exit_code = RunGuarded(platform);
+  result.exit_code = static_cast<int>(RunGuarded(platform));
   result.out = WithCrLf(platform.Out());
   result.err = WithCrLf(platform.Err());
   return result;
@@ -158,6 +159,37 @@ TEST(Program, FailedWriteEndsWithTheUnhandledErrorReport) {
     EXPECT_NE(child.err.find("\r\nEInOutError: "), std::string::npos) << child.err;
     EXPECT_EQ(child.err.substr(child.err.size() - 2), "\r\n");
   }
+}
+
+// The report names the code address where the write failed, then the calls that led there,
+// each address as wide as a pointer of the program.
+TEST(Program, UnhandledErrorReportShowsWhereAndTheCallChain) {
+  const ChildResult child = RunChild(KeyloomBinaryPath(), {}, ChildOutput::BrokenPipe);
+  std::string address = "(\\$[0-9A-F]{";
+  address.append(std::to_string(2 * sizeof(void*))).append("})");
+  std::string head = "^An unhandled exception occurred at ";
+  head.append(address).append(":\r\nEInOutError: [^\r\n]+\r\n");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(child.err, match, std::regex(head))) << child.err;
+  const std::string where = match[1];
+  EXPECT_NE(where.find_first_not_of("$0"), std::string::npos) << child.err;
+
+  const std::string rest = match.suffix();
+  const std::regex line(std::string("  ").append(address).append("\r\n"));
+  std::vector<std::string> chain;
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), line); it != std::sregex_iterator();
+       ++it) {
+    EXPECT_EQ(it->position(), static_cast<std::ptrdiff_t>(chain.size() * it->length()));
+    chain.push_back((*it)[1]);
+  }
+  // At least the failed write, the report being written, the run, main and the start-up code.
+  ASSERT_GE(chain.size(), 5u) << child.err;
+  EXPECT_EQ(chain.front(), where);
+  for (const std::string& entry : chain) {
+    EXPECT_NE(entry.find_first_not_of("$0"), std::string::npos) << child.err;
+  }
+  // Nothing but chain lines follows.
+  EXPECT_EQ(rest.size(), chain.size() * (where.size() + 4)) << child.err;
 }
 
 // The banner as the version values of resources/VersionInfo.cmake make it, in `page`.

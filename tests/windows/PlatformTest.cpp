@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/NativePlatform.h"
 #include "tests/windows/TestPaths.h"
@@ -133,6 +135,47 @@ TEST(WindowsPlatform, CallChainHoldsTheCallers) {
   ASSERT_FALSE(chain.empty());
   EXPECT_LE(chain.size(), 62u);
   for (std::uintptr_t address : chain) EXPECT_NE(address, 0u);
+}
+
+// Two calls deep, so that the chain can be checked against return addresses the compiler
+// itself reports: the first entry lies in the innermost caller and the second is where that
+// caller returns to.
+struct CapturedChain {
+  std::vector<std::uintptr_t> chain;
+  std::uintptr_t returns_to = 0;
+};
+
+[[gnu::noinline]] CapturedChain CaptureTwoDeep() {
+  CapturedChain captured;
+  captured.chain = CaptureCallChain();
+  captured.returns_to = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
+  return captured;
+}
+
+[[gnu::noinline]] CapturedChain CaptureThroughCaller() {
+  CapturedChain captured = CaptureTwoDeep();
+  // Work after the call keeps it from becoming a jump that would leave no frame of its own.
+  captured.chain.shrink_to_fit();
+  return captured;
+}
+
+HMODULE ModuleOf(std::uintptr_t address) {
+  HMODULE module = nullptr;
+  ::GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(address), &module);
+  return module;
+}
+
+TEST(WindowsPlatform, CallChainStartsAtTheCallerAndFollowsItsCallers) {
+  const CapturedChain captured = CaptureThroughCaller();
+  ASSERT_GE(captured.chain.size(), 3u);
+  const HMODULE self = ::GetModuleHandleW(nullptr);
+  EXPECT_EQ(ModuleOf(captured.chain[0]), self);
+  EXPECT_EQ(captured.chain[1], captured.returns_to);
+  // The rest reaches through the test framework and the start-up code into the system.
+  EXPECT_EQ(ModuleOf(captured.chain[2]), self);
+  EXPECT_NE(ModuleOf(captured.chain.back()), nullptr);
 }
 
 }  // namespace

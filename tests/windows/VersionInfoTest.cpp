@@ -58,8 +58,9 @@ TEST_P(Fixtures, GiveTheFieldsAndFailures) {
   UseRealFiles(platform);
   const std::string path = c.file.empty() ? FixturePath(".") : FixturePath(c.file);
   TFileVersionInfoRec info;
-  ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
+  const bool read = ReadBuildInfo(platform, ByteString(path, kAnsiCodePage), info);
 
+  EXPECT_EQ(read, c.loaded);
   EXPECT_EQ(info.Loaded, c.loaded);
   EXPECT_EQ(info.ProgramName.Bytes(), c.program_name);
   EXPECT_EQ(info.ProgramNameVersion.Bytes(), c.program_name_version);
@@ -69,10 +70,8 @@ TEST_P(Fixtures, GiveTheFieldsAndFailures) {
   EXPECT_EQ(info.Comments.Bytes(), c.comments);
   if (*c.error == '\0') {
     EXPECT_EQ(platform.Err(), "");
-    EXPECT_EQ(platform.ExitCode(), 0);
   } else {
     EXPECT_EQ(platform.Err(), std::string(c.error) + path + "\n");
-    EXPECT_EQ(platform.ExitCode(), 1);
   }
   EXPECT_EQ(platform.Out(), "");
 }

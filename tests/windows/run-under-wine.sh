@@ -1,38 +1,65 @@
 #!/bin/sh
 # Runs a Windows program under Wine, in a Wine prefix of its own.
 #
-#   run-under-wine.sh <prefix-dir> <program.exe> [arguments...]
+#   run-under-wine.sh [--win32] <prefix-dir> <program.exe> [arguments...]
+#
+# By default the prefix is a 64-bit system run by the 64-bit loader (which hands 32-bit
+# programs to the 32-bit one when it is installed). With --win32 the prefix is a 32-bit system
+# run by the 32-bit loader alone, so a 32-bit program meets nothing of 64-bit Wine.
 #
 # The prefix is created on first use (one creator at a time, so that parallel test runs can
 # share it). A missing Wine is an error, never a silent skip.
 set -eu
 
+arch=win64
+if [ "${1-}" = "--win32" ]; then
+  arch=win32
+  shift
+fi
 if [ "$#" -lt 2 ]; then
-  echo "usage: $0 <prefix-dir> <program.exe> [arguments...]" >&2
+  echo "usage: $0 [--win32] <prefix-dir> <program.exe> [arguments...]" >&2
   exit 2
 fi
-prefix=$1
+# Wine takes only an absolute prefix.
+case $1 in
+  /*) prefix=$1 ;;
+  *) prefix=$(pwd)/$1 ;;
+esac
 shift
 
+if [ "$arch" = win32 ]; then
+  candidates="/usr/lib/wine/wine"
+  package=wine32
+else
+  candidates="wine64 /usr/lib/wine/wine64 wine"
+  package=wine64
+fi
 wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
+for candidate in $candidates; do
   if command -v "$candidate" >/dev/null 2>&1; then
     wine=$(command -v "$candidate")
     break
   fi
 done
 if [ -z "$wine" ]; then
-  echo "$0: Wine is not installed (Debian package wine64); cannot run $1" >&2
+  echo "$0: Wine is not installed (Debian package $package); cannot run $1" >&2
   exit 127
 fi
 
+WINEARCH=$arch
 WINEPREFIX=$prefix
 WINEDEBUG=-all
 # No Mono or Gecko installers: the programs here are plain console programs.
 WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+export WINEARCH WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+wineserver=/usr/lib/wine/wineserver32
+for candidate in wineserver /usr/lib/wine/wineserver64; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    wineserver=$(command -v "$candidate")
+    break
+  fi
+done
 
 if [ ! -f "$prefix/system.reg" ]; then
   mkdir -p "$prefix"
