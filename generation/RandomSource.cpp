@@ -1,5 +1,8 @@
 #include "generation/RandomSource.h"
 
+#include "generation/Regenerate.h"
+#include "platform/CpuFeatures.h"
+
 namespace keyloom {
 
 void RandomSource::BuildState(std::uint32_t seed) {
@@ -12,30 +15,15 @@ void RandomSource::BuildState(std::uint32_t seed) {
 }
 
 void RandomSource::Regenerate() {
-  // The reference twist of all 624 words (n = 624, m = 397, matrix 0x9908B0DF), in the
-  // reference's three runs so that no index needs wrapping.
-  constexpr int kM = 397;
-  constexpr std::uint32_t kUpper = 0x80000000u;
-  constexpr std::uint32_t kLower = 0x7FFFFFFFu;
-  auto twist = [](std::uint32_t far, std::uint32_t current, std::uint32_t next) {
-    const std::uint32_t y = (current & kUpper) | (next & kLower);
-    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908B0DFu);
-  };
-  std::uint32_t* mt = state_.data();
-  int k = 0;
-  for (; k < kWords - kM; ++k) mt[k] = twist(mt[k + kM], mt[k], mt[k + 1]);
-  for (; k < kWords - 1; ++k) mt[k] = twist(mt[k + kM - kWords], mt[k], mt[k + 1]);
-  mt[kWords - 1] = twist(mt[kM - 1], mt[kWords - 1], mt[0]);
-
-  // The reference tempering: shifts 11, 7, 15, 18 with masks 0x9D2C5680 and 0xEFC60000.
-  for (int i = 0; i < kWords; ++i) {
-    std::uint32_t y = mt[i];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    words_[static_cast<std::size_t>(i)] = y;
+  using namespace generation_detail;
+  static_assert(kWords == kStateWords);
+#if defined(KEYLOOM_REGENERATE_AVX2)
+  if (CpuFeatures().Avx2) {
+    RegenerateAvx2(state_.data(), words_.data());
+    return;
   }
+#endif
+  RegeneratePortable(state_.data(), words_.data());
 }
 
 void RandomSource::Refill() {

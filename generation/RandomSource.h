@@ -41,8 +41,7 @@ class RandomSource {
   // words, and right after a build.
   void Refill();
   void BuildState(std::uint32_t seed);
-  // The reference twist of all 624 words, then the tempering of each into words_: done for
-  // the whole state at once, so that the compiler runs both on several words at a time.
+  // The reference twist of all 624 words, then the tempering of each into words_.
   void Regenerate();
 
   static constexpr int kWords = 624;

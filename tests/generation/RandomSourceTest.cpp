@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <span>
 
 #include "generation/RandomSource.h"
+#include "generation/Regenerate.h"
+#include "platform/CpuFeatures.h"
 
 namespace keyloom {
 namespace {
@@ -42,6 +45,27 @@ TEST(RandomSource, PendingWordsAreTheNextDraws) {
   source.SeedRandom(31337);
   EXPECT_EQ(source.PendingWords().front(), std::mt19937(31337)());
 }
+
+#if defined(KEYLOOM_REGENERATE_AVX2)
+// The AVX2 regeneration is the portable one compiled for wider registers; on a processor
+// that has AVX2 the source uses it, so the portable loops are checked against it here.
+TEST(RandomSource, RegenerationPathsAgree) {
+  if (!CpuFeatures().Avx2) GTEST_SKIP() << "no AVX2 on this processor";
+  using namespace generation_detail;
+  std::array<std::uint32_t, kStateWords> a{};
+  std::mt19937 fill(99);
+  for (std::uint32_t& w : a) w = fill();
+  std::array<std::uint32_t, kStateWords> b = a;
+  std::array<std::uint32_t, kStateWords> words_a{};
+  std::array<std::uint32_t, kStateWords> words_b{};
+  for (int round = 0; round < 3; ++round) {
+    RegeneratePortable(a.data(), words_a.data());
+    RegenerateAvx2(b.data(), words_b.data());
+    ASSERT_EQ(a, b) << "round " << round;
+    ASSERT_EQ(words_a, words_b) << "round " << round;
+  }
+}
+#endif
 
 TEST(RandomSource, PublishedWordsForSeed5489) {
   RandomSource source;

@@ -1,0 +1,46 @@
+#include "generation/Regenerate.h"
+
+namespace keyloom::generation_detail {
+namespace {
+
+// Written as plain loops over whole arrays so that the compiler runs each on as many words at
+// once as the instruction set it compiles for allows.
+[[gnu::always_inline]] inline void TwistAndTemper(std::uint32_t* mt, std::uint32_t* words) {
+  // The reference twist of all 624 words (n = 624, m = 397, matrix 0x9908B0DF), in the
+  // reference's three runs so that no index needs wrapping.
+  constexpr int kM = 397;
+  constexpr std::uint32_t kUpper = 0x80000000u;
+  constexpr std::uint32_t kLower = 0x7FFFFFFFu;
+  auto twist = [](std::uint32_t far, std::uint32_t current, std::uint32_t next) {
+    const std::uint32_t y = (current & kUpper) | (next & kLower);
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908B0DFu);
+  };
+  int k = 0;
+  for (; k < kStateWords - kM; ++k) mt[k] = twist(mt[k + kM], mt[k], mt[k + 1]);
+  for (; k < kStateWords - 1; ++k) mt[k] = twist(mt[k + kM - kStateWords], mt[k], mt[k + 1]);
+  mt[kStateWords - 1] = twist(mt[kM - 1], mt[kStateWords - 1], mt[0]);
+
+  // The reference tempering: shifts 11, 7, 15, 18 with masks 0x9D2C5680 and 0xEFC60000.
+  for (int i = 0; i < kStateWords; ++i) {
+    std::uint32_t y = mt[i];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    words[i] = y;
+  }
+}
+
+}  // namespace
+
+void RegeneratePortable(std::uint32_t* state, std::uint32_t* words) {
+  TwistAndTemper(state, words);
+}
+
+#if defined(KEYLOOM_REGENERATE_AVX2)
+__attribute__((target("avx2"))) void RegenerateAvx2(std::uint32_t* state, std::uint32_t* words) {
+  TwistAndTemper(state, words);
+}
+#endif
+
+}  // namespace keyloom::generation_detail
