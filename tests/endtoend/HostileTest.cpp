@@ -194,15 +194,19 @@ TEST(Hostile, ExhaustedMemoryEndsWithTheReportAndWhereItArose) {
     args.insert(args.begin(), {"--as=" + std::to_string(limit), "--", BinaryPath()});
     return RunProcess(prlimit, args, OutputTarget::Pipe, kLimitSeconds);
   };
+  // The small run gets the large run's long argument too (it ignores it): the arguments take
+  // address space before the program starts, and below what the C library's own start-up
+  // needs no program could report anything.
+  const std::string long_argument(60000, 'a');
   long floor = 0;
   for (long limit = 1'000'000; limit <= 32'000'000 && floor == 0; limit += 100'000) {
-    if (run_limited(limit, {"-q", "-s", "-p"}).exit_code == 0) floor = limit;
+    if (run_limited(limit, {"-q", "-s", "-p", long_argument}).exit_code == 0) floor = limit;
   }
   ASSERT_GT(floor, 0) << "no limit let a small run finish";
 
   int reports = 0;
   for (long limit = floor; limit <= floor + 3'000'000; limit += 100'000) {
-    const ProcessResult run = run_limited(limit, {"4096", "-f", "-u", std::string(60000, 'a')});
+    const ProcessResult run = run_limited(limit, {"4096", "-f", "-u", long_argument});
     if (run.exit_code == 0) continue;
     ++reports;
     EXPECT_EQ(run.exit_code, 217) << "limit " << limit << ": " << run.err;
