@@ -3,6 +3,7 @@
 // values its build gave it.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,38 @@ TEST(Program, FailedWriteEndsWithTheUnhandledErrorReport) {
     EXPECT_EQ(run.err.rfind("An unhandled exception occurred at $", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("\nEInOutError: "), std::string::npos) << run.err;
   }
+}
+
+// The report names the code address where the write failed, then the calls that led there,
+// each address as wide as a pointer of the program.
+TEST(Program, UnhandledErrorReportShowsWhereAndTheCallChain) {
+  const std::string err =
+      RunPlain(KeyloomBinaryPath(), {}, {.stdout_target = StdoutTarget::FailingWrite}).err;
+  std::string address = "(\\$[0-9A-F]{";
+  address.append(std::to_string(2 * sizeof(void*))).append("})");
+  std::string head = "^An unhandled exception occurred at ";
+  head.append(address).append(":\nEInOutError: [^\n]+\n");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(err, match, std::regex(head))) << err;
+  const std::string where = match[1];
+  EXPECT_NE(where.find_first_not_of("$0"), std::string::npos) << err;
+
+  const std::string rest = match.suffix();
+  const std::regex line(std::string("  ").append(address).append("\n"));
+  std::vector<std::string> chain;
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), line); it != std::sregex_iterator();
+       ++it) {
+    EXPECT_EQ(it->position(), static_cast<std::ptrdiff_t>(chain.size() * it->length()));
+    chain.push_back((*it)[1]);
+  }
+  // At least the failed write, the report being written, the run, main and the start-up code.
+  ASSERT_GE(chain.size(), 5u) << err;
+  EXPECT_EQ(chain.front(), where);
+  for (const std::string& entry : chain) {
+    EXPECT_NE(entry.find_first_not_of("$0"), std::string::npos) << err;
+  }
+  // Nothing but chain lines follows.
+  EXPECT_EQ(rest.size(), chain.size() * (where.size() + 3)) << err;
 }
 
 // Two in-process runs with one process id: nothing but the id and the arguments may decide

@@ -141,7 +141,7 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   // A child may close its output and still run on, so the end is awaited against the
   // deadline as well.
   int status = 0;
-  bool ended =
+  const bool ended =
       Drain(out.read, err.read, result.out, result.err, deadline) && Ended(pid, status, deadline);
   if (!ended) {
     ::kill(pid, SIGKILL);
