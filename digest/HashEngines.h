@@ -7,7 +7,9 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
+#include "digest/BlockPaths.h"
 #include "digest/Hash.h"
 #include "digest/Md5Sha1.h"
 #include "digest/Sha2.h"
@@ -24,6 +26,10 @@ struct THashEngineInfo {
   IDigestPtr (*Create)();
   // The names MakeHashText accepts for the engine, upper case; none for SHA-0.
   std::span<const std::string_view> Names;
+  // The block functions the engine can run on, the portable one first; Create takes the
+  // fastest this processor runs, CreateOnPath the one given by its index.
+  std::span<const THashPath> Paths;
+  IDigestPtr (*CreateOnPath)(std::size_t path);
 };
 
 namespace digest_detail {
@@ -31,6 +37,30 @@ namespace digest_detail {
 template <typename Engine>
 IDigestPtr CreateEngine() {
   return std::make_shared<Engine>();
+}
+
+template <typename Engine>
+IDigestPtr CreateEngineOnPath(std::size_t path) {
+  if constexpr (std::is_constructible_v<Engine, std::size_t>) {
+    return std::make_shared<Engine>(path);
+  } else {
+    return std::make_shared<Engine>();  // the portable path is its only one
+  }
+}
+
+template <typename Engine>
+constexpr THashEngineInfo Entry(std::string_view class_name, std::string_view standard_name,
+                                std::int32_t digest_length, std::int32_t block_length,
+                                std::span<const std::string_view> names,
+                                std::span<const THashPath> paths) {
+  return {class_name,
+          standard_name,
+          digest_length,
+          block_length,
+          &CreateEngine<Engine>,
+          names,
+          paths,
+          &CreateEngineOnPath<Engine>};
 }
 
 inline constexpr std::string_view kMd5Names[] = {"MD5"};
@@ -46,21 +76,23 @@ inline constexpr std::string_view kSha3_512Names[] = {"SHA3_512"};
 
 // Every engine class, SHA-0 included, in the order of the name table.
 inline constexpr std::array<THashEngineInfo, 9> HashEngines = {{
-    {"TMD5", "MD5", 16, 64, &digest_detail::CreateEngine<TMD5>, digest_detail::kMd5Names},
-    {"TSHA0", "SHA-0", 20, 64, &digest_detail::CreateEngine<TSHA0>, {}},
-    {"TSHA1", "SHA-1", 20, 64, &digest_detail::CreateEngine<TSHA1>, digest_detail::kSha1Names},
-    {"TSHA2_256", "SHA-256", 32, 64, &digest_detail::CreateEngine<TSHA2_256>,
-     digest_detail::kSha256Names},
-    {"TSHA2_384", "SHA-384", 48, 128, &digest_detail::CreateEngine<TSHA2_384>,
-     digest_detail::kSha384Names},
-    {"TSHA2_512", "SHA-512", 64, 128, &digest_detail::CreateEngine<TSHA2_512>,
-     digest_detail::kSha512Names},
-    {"TSHA3_256", "SHA3-256", 32, 136, &digest_detail::CreateEngine<TSHA3_256>,
-     digest_detail::kSha3_256Names},
-    {"TSHA3_384", "SHA3-384", 48, 104, &digest_detail::CreateEngine<TSHA3_384>,
-     digest_detail::kSha3_384Names},
-    {"TSHA3_512", "SHA3-512", 64, 72, &digest_detail::CreateEngine<TSHA3_512>,
-     digest_detail::kSha3_512Names},
+    digest_detail::Entry<TMD5>("TMD5", "MD5", 16, 64, digest_detail::kMd5Names,
+                               digest_detail::kPortableOnly),
+    digest_detail::Entry<TSHA0>("TSHA0", "SHA-0", 20, 64, {}, digest_detail::kPortableOnly),
+    digest_detail::Entry<TSHA1>("TSHA1", "SHA-1", 20, 64, digest_detail::kSha1Names,
+                                digest_detail::kShaExtensionPaths),
+    digest_detail::Entry<TSHA2_256>("TSHA2_256", "SHA-256", 32, 64, digest_detail::kSha256Names,
+                                    digest_detail::kShaExtensionPaths),
+    digest_detail::Entry<TSHA2_384>("TSHA2_384", "SHA-384", 48, 128, digest_detail::kSha384Names,
+                                    digest_detail::kSha512Paths),
+    digest_detail::Entry<TSHA2_512>("TSHA2_512", "SHA-512", 64, 128, digest_detail::kSha512Names,
+                                    digest_detail::kSha512Paths),
+    digest_detail::Entry<TSHA3_256>("TSHA3_256", "SHA3-256", 32, 136, digest_detail::kSha3_256Names,
+                                    digest_detail::kKeccakPaths),
+    digest_detail::Entry<TSHA3_384>("TSHA3_384", "SHA3-384", 48, 104, digest_detail::kSha3_384Names,
+                                    digest_detail::kKeccakPaths),
+    digest_detail::Entry<TSHA3_512>("TSHA3_512", "SHA3-512", 64, 72, digest_detail::kSha3_512Names,
+                                    digest_detail::kKeccakPaths),
 }};
 
 // The entry whose StandardName is `name`; null when there is none.

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "digest/AcceleratedBlocks.h"
 #include "digest/WordOps.h"
 
 namespace keyloom {
@@ -266,6 +267,10 @@ void TSHA0::ExpandSchedule(std::uint32_t* w) const {
 #define SHA1_F3(a, b, c, d, e, w) SHA1_STEP(a, b, e, (b ^ c ^ d), 0xCA62C1D6U, w)
 
 void TSHA0::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) {
+  if (blocks_ != nullptr) {
+    blocks_(State.data(), bytes + start, static_cast<std::size_t>(count) / 64);
+    return;
+  }
   const std::uint8_t* block = bytes + start;
   const std::uint8_t* const end = block + count;
   std::uint32_t w[80];
@@ -370,6 +375,23 @@ void TSHA0::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::si
 #undef SHA1_F3
 
 // ---- TSHA1 ----
+
+namespace {
+
+// In the order of kShaExtensionPaths; the portable path is TSHA0's own.
+constexpr digest_detail::TBlocks32 kSha1Blocks[] = {
+    nullptr,
+#if defined(KEYLOOM_X86_PATHS)
+    &digest_detail::Sha1BlocksShaNi,
+#endif
+};
+static_assert(std::size(kSha1Blocks) == std::size(digest_detail::kShaExtensionPaths));
+
+}  // namespace
+
+TSHA1::TSHA1() : TSHA1(digest_detail::FastestPath(digest_detail::kShaExtensionPaths)) {}
+
+TSHA1::TSHA1(std::size_t path) : TSHA0(kSha1Blocks[path]) {}
 
 IDigestPtr TSHA1::Clone() const {
   return std::make_shared<TSHA1>(*this);

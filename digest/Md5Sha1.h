@@ -2,8 +2,10 @@
 // the withdrawn SHA-0 of the 1993 FIPS 180, which differs only in its message expansion.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "digest/BlockPaths.h"
 #include "digest/Hash.h"
 
 namespace keyloom {
@@ -33,12 +35,15 @@ class TMD5 final : public TMDBase, public IBlockTransform {
 
 class TSHA0 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
  public:
-  TSHA0() : TBlockHash(20, 64, -1), State(5, 0) {}
+  TSHA0() : TSHA0(nullptr) {}
   ByteString AlgorithmName() const override { return "TSHA0"; }
   void Reset() override;
   IDigestPtr Clone() const override;
 
  protected:
+  // A null `blocks` runs the portable block function with the class's own ExpandSchedule.
+  explicit TSHA0(digest_detail::TBlocks32 blocks)
+      : TBlockHash(20, 64, -1), State(5, 0), blocks_(blocks) {}
   void AppendPadding() override;
   void CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) override;
   THashBytes ReadOutDigest() override;
@@ -46,10 +51,17 @@ class TSHA0 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
   virtual void ExpandSchedule(std::uint32_t* w) const;
 
   THashUInt32Array State;
+
+ private:
+  digest_detail::TBlocks32 blocks_;
 };
 
 class TSHA1 final : public TSHA0 {
  public:
+  // `path` indexes digest_detail::kShaExtensionPaths; without it the fastest this processor
+  // runs.
+  TSHA1();
+  explicit TSHA1(std::size_t path);
   ByteString AlgorithmName() const override { return "TSHA1"; }
   IDigestPtr Clone() const override;
 

@@ -2,15 +2,56 @@
 
 #include <iterator>
 
+#include "digest/AcceleratedBlocks.h"
 #include "digest/Sha2Rounds.h"
 #include "digest/WordOps.h"
 
 namespace keyloom {
 
+namespace {
+
+using digest_detail::FastestPath;
+using digest_detail::TBlocks32;
+using digest_detail::TBlocks64;
+
+void Sha256Portable(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count) {
+  digest_detail::Sha2CompressBlocks<digest_detail::TSha256Words>(state, blocks, count);
+}
+
+void Sha512Portable(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count) {
+  digest_detail::Sha2CompressBlocks<digest_detail::TSha512Words>(state, blocks, count);
+}
+
+// In the order of their path lists.
+constexpr TBlocks32 kSha256Blocks[] = {
+    &Sha256Portable,
+#if defined(KEYLOOM_X86_PATHS)
+    &digest_detail::Sha256BlocksShaNi,
+#endif
+};
+static_assert(std::size(kSha256Blocks) == std::size(digest_detail::kShaExtensionPaths));
+
+constexpr TBlocks64 kSha512Blocks[] = {
+    &Sha512Portable,
+#if defined(KEYLOOM_X86_64_PATHS)
+    &digest_detail::Sha512BlocksBmi2,
+    &digest_detail::Sha512BlocksAvx2,
+#endif
+};
+static_assert(std::size(kSha512Blocks) == std::size(digest_detail::kSha512Paths));
+
+}  // namespace
+
 using digest_detail::StoreBigEndian32;
 using digest_detail::StoreBigEndian64;
 
 // ---- TSHA2_256Base ----
+
+TSHA2_256Base::TSHA2_256Base(std::int32_t digest_length)
+    : TSHA2_256Base(digest_length, FastestPath(digest_detail::kShaExtensionPaths)) {}
+
+TSHA2_256Base::TSHA2_256Base(std::int32_t digest_length, std::size_t path)
+    : TBlockHash(digest_length, 64, -1), State(8, 0), blocks_(kSha256Blocks[path]) {}
 
 void TSHA2_256Base::AppendPadding() {
   AppendLengthPadding(8, true);
@@ -18,8 +59,7 @@ void TSHA2_256Base::AppendPadding() {
 
 void TSHA2_256Base::CompressBlock(const std::uint8_t* bytes, std::int32_t count,
                                   std::size_t start) {
-  digest_detail::Sha2CompressBlocks<digest_detail::TSha256Words>(
-      State.data(), bytes + start, static_cast<std::size_t>(count) / 64);
+  blocks_(State.data(), bytes + start, static_cast<std::size_t>(count) / 64);
 }
 
 // ---- TSHA2_256 ----
@@ -44,14 +84,19 @@ THashBytes TSHA2_256::ReadOutDigest() {
 
 // ---- TSHA2_512Base ----
 
+TSHA2_512Base::TSHA2_512Base(std::int32_t digest_length)
+    : TSHA2_512Base(digest_length, FastestPath(digest_detail::kSha512Paths)) {}
+
+TSHA2_512Base::TSHA2_512Base(std::int32_t digest_length, std::size_t path)
+    : TBlockHash(digest_length, 128, -1), State(8, 0), blocks_(kSha512Blocks[path]) {}
+
 void TSHA2_512Base::AppendPadding() {
   AppendLengthPadding(16, true);
 }
 
 void TSHA2_512Base::CompressBlock(const std::uint8_t* bytes, std::int32_t count,
                                   std::size_t start) {
-  digest_detail::Sha2CompressBlocks<digest_detail::TSha512Words>(
-      State.data(), bytes + start, static_cast<std::size_t>(count) / 128);
+  blocks_(State.data(), bytes + start, static_cast<std::size_t>(count) / 128);
 }
 
 THashBytes TSHA2_512Base::ReadOutWords(std::size_t words) const {

@@ -2,25 +2,32 @@
 // and SHA-512 on a 64-bit base with 128-byte blocks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "digest/BlockPaths.h"
 #include "digest/Hash.h"
 
 namespace keyloom {
 
 class TSHA2_256Base : public TBlockHash, public ICryptoDigest, public IBlockTransform {
  protected:
-  explicit TSHA2_256Base(std::int32_t digest_length)
-      : TBlockHash(digest_length, 64, -1), State(8, 0) {}
+  // `path` indexes digest_detail::kShaExtensionPaths; without it the fastest this processor runs.
+  explicit TSHA2_256Base(std::int32_t digest_length);
+  TSHA2_256Base(std::int32_t digest_length, std::size_t path);
   void AppendPadding() override;
   void CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) override;
 
   THashUInt32Array State;
+
+ private:
+  digest_detail::TBlocks32 blocks_;
 };
 
 class TSHA2_256 final : public TSHA2_256Base {
  public:
   TSHA2_256() : TSHA2_256Base(32) {}
+  explicit TSHA2_256(std::size_t path) : TSHA2_256Base(32, path) {}
   ByteString AlgorithmName() const override { return "TSHA2_256"; }
   void Reset() override;
   IDigestPtr Clone() const override;
@@ -31,19 +38,24 @@ class TSHA2_256 final : public TSHA2_256Base {
 
 class TSHA2_512Base : public TBlockHash, public ICryptoDigest, public IBlockTransform {
  protected:
-  explicit TSHA2_512Base(std::int32_t digest_length)
-      : TBlockHash(digest_length, 128, -1), State(8, 0) {}
+  // `path` indexes digest_detail::kSha512Paths; without it the fastest this processor runs.
+  explicit TSHA2_512Base(std::int32_t digest_length);
+  TSHA2_512Base(std::int32_t digest_length, std::size_t path);
   void AppendPadding() override;
   void CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) override;
   // The first `words` state words, big-endian.
   THashBytes ReadOutWords(std::size_t words) const;
 
   THashUInt64Array State;
+
+ private:
+  digest_detail::TBlocks64 blocks_;
 };
 
 class TSHA2_384 final : public TSHA2_512Base {
  public:
   TSHA2_384() : TSHA2_512Base(48) {}
+  explicit TSHA2_384(std::size_t path) : TSHA2_512Base(48, path) {}
   ByteString AlgorithmName() const override { return "TSHA2_384"; }
   void Reset() override;
   IDigestPtr Clone() const override;
@@ -55,6 +67,7 @@ class TSHA2_384 final : public TSHA2_512Base {
 class TSHA2_512 final : public TSHA2_512Base {
  public:
   TSHA2_512() : TSHA2_512Base(64) {}
+  explicit TSHA2_512(std::size_t path) : TSHA2_512Base(64, path) {}
   ByteString AlgorithmName() const override { return "TSHA2_512"; }
   void Reset() override;
   IDigestPtr Clone() const override;

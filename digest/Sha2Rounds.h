@@ -88,47 +88,83 @@ KEYLOOM_FORCE_INLINE Word SmallSigma(Word x) {
   return std::rotr(x ^ std::rotr(x, r.Second - r.First), r.First) ^ (x >> r.Third);
 }
 
-// Round t of FIPS 180-4, section 6.2.2 (6.4.2 for SHA-512), steps 1 and 3, with the working
+// Round t of FIPS 180-4, section 6.2.2 (6.4.2 for SHA-512), step 3, with the working
 // variables renamed instead of shifted: the caller passes them rotated by one each round, so
-// only d and h change. W[t] for t >= 16 is computed just before the round that uses it.
+// only d and h change. kw is K[t] + W[t].
 // Ch(e, f, g) = (e & f) ^ (~e & g) is g ^ (e & (f ^ g)). Maj(a, b, c) is b ^ ((a ^ b) & (b ^ c)),
-// and b ^ c is the a ^ b of the round before, carried in bc. The sum into h takes K[t] + W[t]
-// first and big sigma 1 of e, the last term to be ready, last.
-template <typename Sha2, int t>
-KEYLOOM_FORCE_INLINE void Sha2Round(typename Sha2::Word a, typename Sha2::Word b,
-                                    typename Sha2::Word& d, typename Sha2::Word e,
-                                    typename Sha2::Word f, typename Sha2::Word g,
-                                    typename Sha2::Word& h, typename Sha2::Word* w,
-                                    typename Sha2::Word& bc) {
-  if constexpr (t >= 16) {
-    w[t] = SmallSigma<Sha2::kSigmas.SmallSigma1>(w[t - 2]) + w[t - 7] +
-           SmallSigma<Sha2::kSigmas.SmallSigma0>(w[t - 15]) + w[t - 16];
-  }
-  h += Sha2::kK[t] + w[t] + (g ^ (e & (f ^ g))) + BigSigma<Sha2::kSigmas.BigSigma1>(e);
+// and b ^ c is the a ^ b of the round before, carried in bc. The terms go into h one by one,
+// in the order they are ready, K[t] + W[t] first and big sigma 1 of e last: written as one
+// sum, the compiler added big sigma 1 to the other terms before h, one addition more
+// between e and the next round.
+template <typename Sha2, typename Word = typename Sha2::Word>
+KEYLOOM_FORCE_INLINE void Sha2Round(Word a, Word b, Word& d, Word e, Word f, Word g, Word& h,
+                                    Word kw, Word& bc) {
+  h += kw;
+  h += g ^ (e & (f ^ g));
+  h += BigSigma<Sha2::kSigmas.BigSigma1>(e);
   d += h;
-  const typename Sha2::Word ab = a ^ b;
-  h += BigSigma<Sha2::kSigmas.BigSigma0>(a) + (b ^ (ab & bc));
+  const Word ab = a ^ b;
+  h += BigSigma<Sha2::kSigmas.BigSigma0>(a);
+  h += b ^ (ab & bc);
   bc = ab;
 }
 
-// Rounds t to t + 7; after eight rounds the names are back in their places.
-template <typename Sha2, int t, typename Word = typename Sha2::Word>
+// K[t] + W[t] with the schedule computed in place, FIPS 180-4, section 6.2.2 (6.4.2), step 1:
+// W[t] for t >= 16 just before the round that uses it.
+template <typename Sha2, typename Word = typename Sha2::Word>
+struct TInlineSchedule {
+  Word* w;
+
+  template <int t>
+  KEYLOOM_FORCE_INLINE Word KW() {
+    if constexpr (t >= 16) {
+      w[t] = SmallSigma<Sha2::kSigmas.SmallSigma1>(w[t - 2]) + w[t - 7] +
+             SmallSigma<Sha2::kSigmas.SmallSigma0>(w[t - 15]) + w[t - 16];
+    }
+    return Sha2::kK[t] + w[t];
+  }
+};
+
+// Rounds t to t + 7, each taking its K[t] + W[t] from `schedule`; after eight rounds the
+// names are back in their places.
+template <typename Sha2, int t, typename Schedule, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2EightRounds(Word& a, Word& b, Word& c, Word& d, Word& e, Word& f,
-                                          Word& g, Word& h, Word* w, Word& bc) {
+                                          Word& g, Word& h, Schedule& schedule, Word& bc) {
   // clang-format off
-  Sha2Round<Sha2, t + 0>(a, b, d, e, f, g, h, w, bc);
-  Sha2Round<Sha2, t + 1>(h, a, c, d, e, f, g, w, bc);
-  Sha2Round<Sha2, t + 2>(g, h, b, c, d, e, f, w, bc);
-  Sha2Round<Sha2, t + 3>(f, g, a, b, c, d, e, w, bc);
-  Sha2Round<Sha2, t + 4>(e, f, h, a, b, c, d, w, bc);
-  Sha2Round<Sha2, t + 5>(d, e, g, h, a, b, c, w, bc);
-  Sha2Round<Sha2, t + 6>(c, d, f, g, h, a, b, w, bc);
-  Sha2Round<Sha2, t + 7>(b, c, e, f, g, h, a, w, bc);
+  Sha2Round<Sha2>(a, b, d, e, f, g, h, schedule.template KW<t + 0>(), bc);
+  Sha2Round<Sha2>(h, a, c, d, e, f, g, schedule.template KW<t + 1>(), bc);
+  Sha2Round<Sha2>(g, h, b, c, d, e, f, schedule.template KW<t + 2>(), bc);
+  Sha2Round<Sha2>(f, g, a, b, c, d, e, schedule.template KW<t + 3>(), bc);
+  Sha2Round<Sha2>(e, f, h, a, b, c, d, schedule.template KW<t + 4>(), bc);
+  Sha2Round<Sha2>(d, e, g, h, a, b, c, schedule.template KW<t + 5>(), bc);
+  Sha2Round<Sha2>(c, d, f, g, h, a, b, schedule.template KW<t + 6>(), bc);
+  Sha2Round<Sha2>(b, c, e, f, g, h, a, schedule.template KW<t + 7>(), bc);
   // clang-format on
 }
 
+// All rounds of one block on the working variables, FIPS 180-4, section 6.2.2 (6.4.2),
+// steps 2 to 4, the feed-forward into the state s included.
+template <typename Sha2, typename Schedule, typename Word = typename Sha2::Word>
+KEYLOOM_FORCE_INLINE void Sha2AllRounds(Word* s, Word& a, Word& b, Word& c, Word& d, Word& e,
+                                        Word& f, Word& g, Word& h, Schedule& schedule) {
+  Word bc = b ^ c;
+  Sha2EightRounds<Sha2, 0>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 8>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 16>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 24>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 32>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 40>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 48>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, 56>(a, b, c, d, e, f, g, h, schedule, bc);
+  if constexpr (std::size(Sha2::kK) == 80) {
+    Sha2EightRounds<Sha2, 64>(a, b, c, d, e, f, g, h, schedule, bc);
+    Sha2EightRounds<Sha2, 72>(a, b, c, d, e, f, g, h, schedule, bc);
+  }
+  FeedForward(s, a, b, c, d, e, f, g, h);
+}
+
 // Compresses `blocks` whole blocks from `block` into the eight state words s, FIPS 180-4,
-// section 6.2.2 (6.4.2 for SHA-512), and wipes the schedule afterwards.
+// section 6.2.2 (6.4.2 for SHA-512), steps 1 to 4, and wipes the schedule afterwards.
 template <typename Sha2, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2CompressBlocks(Word* s, const std::uint8_t* block,
                                              std::size_t blocks) {
@@ -142,20 +178,8 @@ KEYLOOM_FORCE_INLINE void Sha2CompressBlocks(Word* s, const std::uint8_t* block,
         w[i] = LoadBigEndian64(block + 8 * i);
       }
     }
-    Word bc = b ^ c;
-    Sha2EightRounds<Sha2, 0>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 8>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 16>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 24>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 32>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 40>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 48>(a, b, c, d, e, f, g, h, w, bc);
-    Sha2EightRounds<Sha2, 56>(a, b, c, d, e, f, g, h, w, bc);
-    if constexpr (std::size(Sha2::kK) == 80) {
-      Sha2EightRounds<Sha2, 64>(a, b, c, d, e, f, g, h, w, bc);
-      Sha2EightRounds<Sha2, 72>(a, b, c, d, e, f, g, h, w, bc);
-    }
-    FeedForward(s, a, b, c, d, e, f, g, h);
+    TInlineSchedule<Sha2> schedule{w};
+    Sha2AllRounds<Sha2>(s, a, b, c, d, e, f, g, h, schedule);
   }
   WipeMemory(w, sizeof w);
 }

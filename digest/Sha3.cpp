@@ -1,8 +1,9 @@
 #include "digest/Sha3.h"
 
-#include <bit>
 #include <cstring>
 
+#include "digest/AcceleratedBlocks.h"
+#include "digest/KeccakRounds.h"
 #include "digest/WordOps.h"
 
 namespace keyloom {
@@ -13,114 +14,28 @@ using digest_detail::WipeMemory;
 
 namespace {
 
-// The round constants of the iota step, FIPS 202, section 3.2.5.
-constexpr std::uint64_t kRoundConstants[24] = {
-    0x0000000000000001ULL, 0x0000000000008082ULL, 0x800000000000808AULL, 0x8000000080008000ULL,
-    0x000000000000808BULL, 0x0000000080000001ULL, 0x8000000080008081ULL, 0x8000000000008009ULL,
-    0x000000000000008AULL, 0x0000000000000088ULL, 0x0000000080008009ULL, 0x000000008000000AULL,
-    0x000000008000808BULL, 0x800000000000008BULL, 0x8000000000008089ULL, 0x8000000000008003ULL,
-    0x8000000000008002ULL, 0x8000000000000080ULL, 0x000000000000800AULL, 0x800000008000000AULL,
-    0x8000000080008081ULL, 0x8000000000008080ULL, 0x0000000080000001ULL, 0x8000000080008008ULL};
+void KeccakF1600Portable(std::uint64_t* lanes) {
+  digest_detail::KeccakF1600<true>(lanes);
+}
 
-// The 25 lanes of the Keccak state, lane (x, y) of FIPS 202 named by its index x + 5 * y.
-struct TKeccakLanes {
-  std::uint64_t l00, l01, l02, l03, l04, l05, l06, l07, l08, l09, l10, l11, l12, l13, l14, l15, l16,
-      l17, l18, l19, l20, l21, l22, l23, l24;
+// In the order of kKeccakPaths.
+constexpr digest_detail::TPermutation kPermutations[] = {
+    &KeccakF1600Portable,
+#if defined(KEYLOOM_X86_64_PATHS)
+    &digest_detail::KeccakF1600Bmi2,
+#endif
 };
-
-// One round of Keccak-f[1600], FIPS 202, sections 3.2 and 3.3: theta, rho, pi, chi and iota
-// (with round constant rc) from lanes a into lanes e. Lanes 1, 2, 8, 12, 17 and 20 are held
-// complemented on both sides (the lane complementing of the Keccak team's implementation
-// overview): theta, rho and pi carry the complements through, and chi,
-// b[x] ^ (~b[x+1] & b[x+2]), can then be written with one NOT per plane instead of five,
-// since x86-64 without BMI has no and-not instruction.
-KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, std::uint64_t rc) {
-  // clang-format off
-  const std::uint64_t c0 = a.l00 ^ a.l05 ^ a.l10 ^ a.l15 ^ a.l20;
-  const std::uint64_t c1 = a.l01 ^ a.l06 ^ a.l11 ^ a.l16 ^ a.l21;
-  const std::uint64_t c2 = a.l02 ^ a.l07 ^ a.l12 ^ a.l17 ^ a.l22;
-  const std::uint64_t c3 = a.l03 ^ a.l08 ^ a.l13 ^ a.l18 ^ a.l23;
-  const std::uint64_t c4 = a.l04 ^ a.l09 ^ a.l14 ^ a.l19 ^ a.l24;
-  const std::uint64_t d0 = c4 ^ std::rotl(c1, 1);
-  const std::uint64_t d1 = c0 ^ std::rotl(c2, 1);
-  const std::uint64_t d2 = c1 ^ std::rotl(c3, 1);
-  const std::uint64_t d3 = c2 ^ std::rotl(c4, 1);
-  const std::uint64_t d4 = c3 ^ std::rotl(c0, 1);
-  std::uint64_t b0 = a.l00 ^ d0;
-  std::uint64_t b1 = std::rotl(a.l06 ^ d1, 44);
-  std::uint64_t b2 = std::rotl(a.l12 ^ d2, 43);
-  std::uint64_t b3 = std::rotl(a.l18 ^ d3, 21);
-  std::uint64_t b4 = std::rotl(a.l24 ^ d4, 14);
-  e.l00 = b0 ^ (b1 | b2);
-  e.l01 = b1 ^ (~b2 | b3);
-  e.l02 = b2 ^ (b3 & b4);
-  e.l03 = b3 ^ (b4 | b0);
-  e.l04 = b4 ^ (b0 & b1);
-  b0 = std::rotl(a.l03 ^ d3, 28);
-  b1 = std::rotl(a.l09 ^ d4, 20);
-  b2 = std::rotl(a.l10 ^ d0, 3);
-  b3 = std::rotl(a.l16 ^ d1, 45);
-  b4 = std::rotl(a.l22 ^ d2, 61);
-  e.l05 = b0 ^ (b1 | b2);
-  e.l06 = b1 ^ (b2 & b3);
-  e.l07 = b2 ^ (b3 | ~b4);
-  e.l08 = b3 ^ (b4 | b0);
-  e.l09 = b4 ^ (b0 & b1);
-  b0 = std::rotl(a.l01 ^ d1, 1);
-  b1 = std::rotl(a.l07 ^ d2, 6);
-  b2 = std::rotl(a.l13 ^ d3, 25);
-  b3 = std::rotl(a.l19 ^ d4, 8);
-  b4 = std::rotl(a.l20 ^ d0, 18);
-  e.l10 = b0 ^ (b1 | b2);
-  e.l11 = b1 ^ (b2 & b3);
-  e.l12 = b2 ^ (~b3 & b4);
-  e.l13 = ~b3 ^ (b4 | b0);
-  e.l14 = b4 ^ (b0 & b1);
-  b0 = std::rotl(a.l04 ^ d4, 27);
-  b1 = std::rotl(a.l05 ^ d0, 36);
-  b2 = std::rotl(a.l11 ^ d1, 10);
-  b3 = std::rotl(a.l17 ^ d2, 15);
-  b4 = std::rotl(a.l23 ^ d3, 56);
-  e.l15 = b0 ^ (b1 & b2);
-  e.l16 = b1 ^ (b2 | b3);
-  e.l17 = b2 ^ (~b3 | b4);
-  e.l18 = ~b3 ^ (b4 & b0);
-  e.l19 = b4 ^ (b0 | b1);
-  b0 = std::rotl(a.l02 ^ d2, 62);
-  b1 = std::rotl(a.l08 ^ d3, 55);
-  b2 = std::rotl(a.l14 ^ d4, 39);
-  b3 = std::rotl(a.l15 ^ d0, 41);
-  b4 = std::rotl(a.l21 ^ d1, 2);
-  e.l20 = b0 ^ (~b1 & b2);
-  e.l21 = ~b1 ^ (b2 | b3);
-  e.l22 = b2 ^ (b3 & b4);
-  e.l23 = b3 ^ (b4 | b0);
-  e.l24 = b4 ^ (b0 & b1);
-  // clang-format on
-  e.l00 ^= rc;
-}
-
-// Keccak-f[1600], that is Keccak-p[1600, 24] of FIPS 202, sections 3.3 and 3.4: 24 rounds, two per
-// pass, the first mapping the lanes a into e and the second mapping them back.
-void KeccakF1600(std::uint64_t* s) {
-  TKeccakLanes a = {s[0],  ~s[1], ~s[2],  s[3],   s[4],  s[5],  s[6],  s[7],  ~s[8],
-                    s[9],  s[10], s[11],  ~s[12], s[13], s[14], s[15], s[16], ~s[17],
-                    s[18], s[19], ~s[20], s[21],  s[22], s[23], s[24]};
-  TKeccakLanes e;
-  for (int k = 0; k < 12; ++k) {
-    KeccakRound(a, e, kRoundConstants[2 * k]);
-    KeccakRound(e, a, kRoundConstants[2 * k + 1]);
-  }
-  // clang-format off
-  s[0] = a.l00; s[1] = ~a.l01; s[2] = ~a.l02; s[3] = a.l03; s[4] = a.l04;
-  s[5] = a.l05; s[6] = a.l06; s[7] = a.l07; s[8] = ~a.l08; s[9] = a.l09;
-  s[10] = a.l10; s[11] = a.l11; s[12] = ~a.l12; s[13] = a.l13; s[14] = a.l14;
-  s[15] = a.l15; s[16] = a.l16; s[17] = ~a.l17; s[18] = a.l18; s[19] = a.l19;
-  s[20] = ~a.l20; s[21] = a.l21; s[22] = a.l22; s[23] = a.l23; s[24] = a.l24;
-  // clang-format on
-}
+static_assert(std::size(kPermutations) == std::size(digest_detail::kKeccakPaths));
 
 }  // namespace
+
+TSHA3::TSHA3(std::uint8_t digest_length)
+    : TSHA3(digest_length, digest_detail::FastestPath(digest_detail::kKeccakPaths)) {}
+
+TSHA3::TSHA3(std::uint8_t digest_length, std::size_t path)
+    : TBlockHash(digest_length, 200 - 2 * digest_length, -1),
+      State(25, 0),
+      permutation_(kPermutations[path]) {}
 
 void TSHA3::Reset() {
   for (std::uint64_t& lane : State) lane = 0;
@@ -138,7 +53,7 @@ void TSHA3::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::si
   for (; block != end; block += rate) {
     std::memcpy(work, block, rate);
     for (std::size_t i = 0; i < lanes; ++i) s[i] ^= LoadLittleEndian64(work + 8 * i);
-    KeccakF1600(s);
+    permutation_(s);
   }
   WipeMemory(work, sizeof work);
 }

@@ -2,8 +2,10 @@
 // digest size, SHA-3 domain bits and pad10*1, for 256-, 384- and 512-bit digests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "digest/BlockPaths.h"
 #include "digest/Hash.h"
 
 namespace keyloom {
@@ -14,9 +16,10 @@ class TSHA3 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
   void Reset() override;
 
  protected:
-  // The block is the sponge's rate, 200 - 2 * digest_length bytes.
-  explicit TSHA3(std::uint8_t digest_length)
-      : TBlockHash(digest_length, 200 - 2 * digest_length, -1), State(25, 0) {}
+  // The block is the sponge's rate, 200 - 2 * digest_length bytes. `path` indexes
+  // digest_detail::kKeccakPaths; without it the fastest this processor runs.
+  explicit TSHA3(std::uint8_t digest_length);
+  TSHA3(std::uint8_t digest_length, std::size_t path);
   void AppendPadding() override;
   void CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) override;
   THashBytes ReadOutDigest() override;
@@ -25,11 +28,15 @@ class TSHA3 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
 
   // Lane (x, y) of FIPS 202 is State[x + 5 * y].
   THashUInt64Array State;
+
+ private:
+  digest_detail::TPermutation permutation_;
 };
 
 class TSHA3_256 final : public TSHA3 {
  public:
   TSHA3_256() : TSHA3(32) {}
+  explicit TSHA3_256(std::size_t path) : TSHA3(32, path) {}
   ByteString AlgorithmName() const override { return "TSHA3_256"; }
   IDigestPtr Clone() const override;
 };
@@ -37,6 +44,7 @@ class TSHA3_256 final : public TSHA3 {
 class TSHA3_384 final : public TSHA3 {
  public:
   TSHA3_384() : TSHA3(48) {}
+  explicit TSHA3_384(std::size_t path) : TSHA3(48, path) {}
   ByteString AlgorithmName() const override { return "TSHA3_384"; }
   IDigestPtr Clone() const override;
 };
@@ -44,6 +52,7 @@ class TSHA3_384 final : public TSHA3 {
 class TSHA3_512 final : public TSHA3 {
  public:
   TSHA3_512() : TSHA3(64) {}
+  explicit TSHA3_512(std::size_t path) : TSHA3(64, path) {}
   ByteString AlgorithmName() const override { return "TSHA3_512"; }
   IDigestPtr Clone() const override;
 };

@@ -229,6 +229,14 @@ TEST_P(DigestVectors, EveryWayOfFeedingGivesTheKnownDigest) {
   EXPECT_EQ(engine->DigestLength() * 2, static_cast<std::int32_t>(std::string(v.digest).size()));
 
   EXPECT_EQ(Hex(engine->DigestOfBytes(message)), v.digest) << "whole";
+  // The engine above runs the fastest block function; each other one this processor runs,
+  // the portable one included, gives the same.
+  const THashEngineInfo& info = EngineOf(v);
+  for (std::size_t path = 0; path < info.Paths.size(); ++path) {
+    if (!info.Paths[path].Supported()) continue;
+    EXPECT_EQ(Hex(info.CreateOnPath(path)->DigestOfBytes(message)), v.digest)
+        << "whole, on the " << info.Paths[path].Name << " path";
+  }
   // FinishDigest left the engine reset: the same engine gives the same digest again.
   EXPECT_EQ(Hex(engine->DigestOfBytes(message)), v.digest) << "repeated";
 

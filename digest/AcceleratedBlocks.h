@@ -1,0 +1,27 @@
+// The block functions written for optional instruction sets. Each gives the results of its
+// portable counterpart and may only be called where its path's Supported() holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "digest/BlockPaths.h"
+
+namespace keyloom::digest_detail {
+
+#if defined(KEYLOOM_X86_PATHS)
+// The SHA extensions with SSSE3 and SSE4.1.
+void Sha1BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count);
+void Sha256BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count);
+#endif
+
+#if defined(KEYLOOM_X86_64_PATHS)
+// The portable block functions compiled for BMI1 and BMI2 (the "BMI2" paths): rorx rotates
+// into a free register without touching the flags, andn needs no NOT.
+void Sha512BlocksBmi2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
+void KeccakF1600Bmi2(std::uint64_t* lanes);
+// The rounds as with BMI2, the message schedule of two blocks at a time with AVX2.
+void Sha512BlocksAvx2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
+#endif
+
+}  // namespace keyloom::digest_detail
