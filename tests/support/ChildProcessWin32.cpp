@@ -78,13 +78,23 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   startup.hStdError = options.close_stderr ? nullptr : err.Handle();
   PROCESS_INFORMATION process{};
   std::string command_line = QuoteCommandLine(program, args);
-  const BOOL started =
-      ::CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                       options.own_console ? CREATE_NO_WINDOW : DETACHED_PROCESS, nullptr, nullptr,
-                       &startup, &process);
+  // Under load Wine now and then refuses a start with ERROR_INTERNAL_ERROR; the child has not
+  // run then, and a later start goes through.
+  DWORD error = ERROR_SUCCESS;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    if (::CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
+                         options.own_console ? CREATE_NO_WINDOW : DETACHED_PROCESS, nullptr,
+                         nullptr, &startup, &process)) {
+      error = ERROR_SUCCESS;
+      break;
+    }
+    error = ::GetLastError();
+    if (error != ERROR_INTERNAL_ERROR) break;
+    ::Sleep(200 * attempt);
+  }
   if (pipe_write != nullptr) ::CloseHandle(pipe_write);
-  if (!started) {
-    ADD_FAILURE() << "CreateProcess failed for " << program << ": " << ::GetLastError();
+  if (error != ERROR_SUCCESS) {
+    ADD_FAILURE() << "CreateProcess failed for " << program << ": " << error;
     return result;
   }
   result.pid = process.dwProcessId;
