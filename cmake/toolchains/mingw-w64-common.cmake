@@ -22,5 +22,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--
 
 # The tests and the discovery of their cases run through Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  ${CMAKE_CURRENT_LIST_DIR}/../../tests/windows/run-under-wine.sh ${KEYLOOM_WINE_OPTIONS}
+  ${CMAKE_CURRENT_LIST_DIR}/../run-under-wine.sh ${KEYLOOM_WINE_OPTIONS}
   ${CMAKE_BINARY_DIR}/wine)

@@ -38,7 +38,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-wine() { "$source_dir/tests/windows/run-under-wine.sh" "$prefix" "$@"; }
+wine() { "$source_dir/cmake/run-under-wine.sh" "$prefix" "$@"; }
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 fail() {
   echo "$0: $base: $*" >&2

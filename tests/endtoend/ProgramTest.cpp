@@ -1,37 +1,37 @@
-// The real binary against an in-process run with the child's process id, and against an
-// independent reading of what the passwords must be.
+// The real program run as a child process, against an in-process run with the child's process
+// id, against an independent drawing of what the passwords must be, and against the version
+// values its build gave it.
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstdlib>
-#include <random>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "frontend/EntryPoint.h"
-#include "platform/posix/ElfVersionInfo.h"
-#include "tests/endtoend/Process.h"
+#include "tests/endtoend/ProgramPlatform.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/LineEnds.h"
+#include "tests/support/Reference.h"
+#include "tests/support/TestPaths.h"
 
 namespace keyloom {
 namespace {
 
-using testing::OutputTarget;
-using testing::ProcessResult;
-using testing::RunProcess;
-
-std::string BinaryPath() {
-  char resolved[PATH_MAX];
-  if (::realpath(KEYLOOM_BINARY, resolved) == nullptr) return KEYLOOM_BINARY;
-  return resolved;
-}
+using testing::ChildResult;
+using testing::KeyloomBinaryPath;
+using testing::Lines;
+using testing::Outcome;
+using testing::PlainOutcome;
+using testing::RunChild;
+using testing::RunPlain;
+using testing::StdoutTarget;
 
 // What the program must print for `args` when its process id is `pid`.
-ProcessResult InProcess(const std::vector<std::string>& args, std::uint32_t pid) {
+Outcome InProcess(const std::vector<std::string>& args, std::uint32_t pid) {
   testing::FakePlatform platform(args, pid);
-  platform.own_path = BinaryPath();
-  platform.use_real_files = true;
-  // The child reads its own file through /proc/self/exe; here the same file is read by name.
-  platform.version_reader = [] { return MakeElfVersionInfo(ByteString()); };
-  ProcessResult result;
+  testing::ActAsTheProgramsPlatform(platform);
+  Outcome result;
   result.exit_code = static_cast<int>(RunGuarded(platform));
   result.out = platform.Out();
   result.err = platform.Err();
@@ -41,12 +41,13 @@ ProcessResult InProcess(const std::vector<std::string>& args, std::uint32_t pid)
 class SameAsInProcess : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(SameAsInProcess, ByteForByte) {
-  const ProcessResult child = RunProcess(BinaryPath(), GetParam());
-  const ProcessResult expected = InProcess(GetParam(), static_cast<std::uint32_t>(child.pid));
-  EXPECT_EQ(child.signal, 0);
-  EXPECT_EQ(child.exit_code, expected.exit_code);
-  EXPECT_EQ(child.out, expected.out);
-  EXPECT_EQ(child.err, expected.err);
+  const ChildResult child = RunChild(KeyloomBinaryPath(), GetParam());
+  ASSERT_NE(child.pid, 0u);
+  const Outcome run = PlainOutcome(child);
+  const Outcome expected = InProcess(GetParam(), child.pid);
+  EXPECT_EQ(run.exit_code, expected.exit_code);
+  EXPECT_EQ(run.out, expected.out);
+  EXPECT_EQ(run.err, expected.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"8", "-o", "-$:md5"},
                       std::vector<std::string>{"12", "-u", "\xE9#", "-v"},
                       std::vector<std::string>{"-x", "abcdefghijklmnopqrstuvwxyz", "-c"},
+                      std::vector<std::string>{"-x", "a \"b\" c\\", "-c"},
                       std::vector<std::string>{"-d"}, std::vector<std::string>{"-info"},
                       std::vector<std::string>{"-?"}, std::vector<std::string>{"-??"},
                       std::vector<std::string>{"-$:SHA-1"}, std::vector<std::string>{"-q", "-g"},
@@ -73,53 +75,85 @@ TEST(Program, ExitCodeOfEveryPath) {
       {{"-$:sha5"}, 2}, {{"foo"}, 2},      {{"/info"}, 2},  {{"-q", "-p", "3"}, 0},
   };
   for (const Case& c : cases) {
-    const ProcessResult child = RunProcess(BinaryPath(), c.args);
+    const ChildResult child = RunChild(KeyloomBinaryPath(), c.args);
     EXPECT_EQ(child.exit_code, c.exit_code) << (c.args.empty() ? "" : c.args.front());
   }
 }
 
 // The passwords of "20 -q -p" drawn again with std::mt19937 seeded by the child's id.
 TEST(Program, PasswordsFollowTheReferenceGenerator) {
-  const ProcessResult child = RunProcess(BinaryPath(), {"20", "-q", "-p"});
-  std::mt19937 mt(static_cast<std::uint32_t>(child.pid));
-  auto below = [&mt](std::uint64_t n) { return static_cast<int>((n * mt()) >> 32); };
-  std::string simple;
-  while (simple.size() < 20) {
-    const char c = static_cast<char>(48 + below(75));
-    if (std::isalnum(static_cast<unsigned char>(c))) simple += c;
-  }
-  auto complex = [&below] {
-    const std::string excluded = "<>\"^'%&`|";
-    std::string pwd;
-    while (pwd.size() < 20) {
-      const char c = static_cast<char>(33 + below(94));
-      if (excluded.find(c) == std::string::npos) pwd += c;
-    }
-    return pwd;
-  };
-  complex();  // the strong password, which this layout does not show
-  const std::string shown = complex();
+  const ChildResult child = RunChild(KeyloomBinaryPath(), {"20", "-q", "-p"});
+  testing::ReferenceDraws draws(child.pid);
+  const std::string simple = draws.SimplePassword(20);
+  draws.ComplexPassword(20);  // the strong password, which this layout does not show
+  const std::string shown = draws.ComplexPassword(20);
   std::string lower = simple;
   std::string upper = simple;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(child.out, shown + "\n" + simple + "\n" + lower + "\n" + upper + "\n");
-  EXPECT_EQ(child.exit_code, 0);
+  const Outcome run = PlainOutcome(child);
+  EXPECT_EQ(run.out, shown + "\n" + simple + "\n" + lower + "\n" + upper + "\n");
+  EXPECT_EQ(run.exit_code, 0);
 }
 
-TEST(Program, FailedWriteEndsWithTheUnhandledErrorReport) {
-  for (OutputTarget target : {OutputTarget::DevFull, OutputTarget::Closed}) {
-    const ProcessResult child = RunProcess(BinaryPath(), {}, target);
-    EXPECT_EQ(child.exit_code, 217);
-    EXPECT_EQ(child.err.rfind("An unhandled exception occurred at $", 0), 0u) << child.err;
-    EXPECT_NE(child.err.find("\nEInOutError: "), std::string::npos) << child.err;
+TEST(Program, EveryLineEndsWithThePlatformsLineEnd) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"-?"},
+        std::vector<std::string>{"-info"}}) {
+    const ChildResult child = RunChild(KeyloomBinaryPath(), args);
+    ASSERT_FALSE(child.out.empty());
+    EXPECT_FALSE(Lines(child.out).empty());
   }
 }
 
+TEST(Program, FailedWriteEndsWithTheUnhandledErrorReport) {
+  for (StdoutTarget target : {StdoutTarget::FailingWrite, StdoutTarget::Closed}) {
+    const Outcome run = RunPlain(KeyloomBinaryPath(), {}, {.stdout_target = target});
+    EXPECT_EQ(run.exit_code, 217);
+    EXPECT_EQ(run.err.rfind("An unhandled exception occurred at $", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("\nEInOutError: "), std::string::npos) << run.err;
+  }
+}
+
+// The report names the code address where the write failed, then the calls that led there,
+// each address as wide as a pointer of the program.
+TEST(Program, UnhandledErrorReportShowsWhereAndTheCallChain) {
+  const std::string err =
+      RunPlain(KeyloomBinaryPath(), {}, {.stdout_target = StdoutTarget::FailingWrite}).err;
+  std::string address = "(\\$[0-9A-F]{";
+  address.append(std::to_string(2 * sizeof(void*))).append("})");
+  std::string head = "^An unhandled exception occurred at ";
+  head.append(address).append(":\nEInOutError: [^\n]+\n");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(err, match, std::regex(head))) << err;
+  const std::string where = match[1];
+  EXPECT_NE(where.find_first_not_of("$0"), std::string::npos) << err;
+
+  const std::string rest = match.suffix();
+  const std::regex line(std::string("  ").append(address).append("\n"));
+  std::vector<std::string> chain;
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), line); it != std::sregex_iterator();
+       ++it) {
+    EXPECT_EQ(it->position(), static_cast<std::ptrdiff_t>(chain.size() * it->length()));
+    chain.push_back((*it)[1]);
+  }
+  // At least the failed write, the report being written, the run, main and the start-up code.
+  ASSERT_GE(chain.size(), 5u) << err;
+  EXPECT_EQ(chain.front(), where);
+  for (const std::string& entry : chain) {
+    EXPECT_NE(entry.find_first_not_of("$0"), std::string::npos) << err;
+  }
+  // Nothing but chain lines follows.
+  EXPECT_EQ(rest.size(), chain.size() * (where.size() + 3)) << err;
+}
+
+// Two in-process runs with one process id: nothing but the id and the arguments may decide
+// what a run prints.
 TEST(Program, SameProcessIdAndArgumentsGiveTheSameOutput) {
-  const ProcessResult child = RunProcess(BinaryPath(), {"32", "-v"});
-  const auto pid = static_cast<std::uint32_t>(child.pid);
-  EXPECT_EQ(InProcess({"32", "-v"}, pid).out, InProcess({"32", "-v"}, pid).out);
+  const Outcome first = InProcess({"32", "-v"}, 1234567);
+  const Outcome second = InProcess({"32", "-v"}, 1234567);
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_FALSE(first.out.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frontend/EntryPoint.h"
 #include "tests/fuzz/FuzzChecks.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Reference.h"
 
 namespace keyloom::fuzz {
 namespace {
@@ -64,11 +65,7 @@ bool KnownHashName(const std::string& name) {
 }
 
 std::size_t HexDigits(const std::string& name) {
-  if (name == "MD5") return 32;
-  if (name == "SHA1") return 40;
-  if (name == "SHA384" || name == "SHA2_384" || name == "SHA3_384") return 96;
-  if (name == "SHA512" || name == "SHA2_512" || name == "SHA3_512") return 128;
-  return 64;  // SHA256, SHA2_256, SHA3_256
+  return 2 * static_cast<std::size_t>(testing::DigestBytes(name));
 }
 
 Expected Predict(const std::vector<std::string>& args) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 
 #include "digest/HashText.h"
 #include "generation/Guid.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "tests/support/Reference.h"
 
 namespace keyloom {
 namespace {
@@ -24,9 +24,7 @@ TEST(Guid, DerivedFromAFreshComplexTextAndDrawsItsLength) {
   SeedRandom(4242);
   const ByteString guid = MakeGuid(4096);
   EXPECT_EQ(guid.Bytes(), GuidFromHashText(MakeHashText(text, "SHA2_512")).Bytes());
-  EXPECT_TRUE(std::regex_match(guid.Bytes(),
-                               std::regex(R"(\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\})")))
-      << guid.Bytes();
+  EXPECT_TRUE(testing::IsGuidText(guid.Bytes())) << guid.Bytes();
   std::mt19937 ref(4242);
   ref.discard(4096);
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref());

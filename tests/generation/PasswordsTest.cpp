@@ -7,23 +7,13 @@
 
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "tests/support/Reference.h"
 #include "tests/support/TestCodePages.h"
 
 namespace keyloom {
 namespace {
 
-// Draws from std::mt19937 the way the generators do, as an independent reference.
-class ReferenceDraws {
- public:
-  explicit ReferenceDraws(std::uint32_t seed) : engine_(seed) {}
-  std::int32_t Below(std::int32_t n) {
-    return static_cast<std::int32_t>((static_cast<std::uint64_t>(n) * engine_()) >> 32);
-  }
-  std::uint32_t Word() { return engine_(); }
-
- private:
-  std::mt19937 engine_;
-};
+using testing::ReferenceDraws;
 
 class PasswordsTest : public ::testing::Test {
  protected:
@@ -38,12 +28,7 @@ TEST_F(PasswordsTest, SimplePasswordDiscardsTheThirteenPunctuationCodes) {
   Seed(1234);
   ReferenceDraws ref(1234);
   const ByteString pwd = MakeSimplePassword(64);
-  std::string expected;
-  while (expected.size() < 64) {
-    const char c = static_cast<char>(48 + ref.Below(75));
-    if (std::isalnum(static_cast<unsigned char>(c))) expected += c;
-  }
-  EXPECT_EQ(pwd.Bytes(), expected);
+  EXPECT_EQ(pwd.Bytes(), ref.SimplePassword(64));
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word()) << "draw count differs";
 }
 
@@ -52,12 +37,7 @@ TEST_F(PasswordsTest, ComplexPasswordSkipsExcludedBytesCaseSensitively) {
   ReferenceDraws ref(99);
   const ByteString exclusion = "a<>\"^'%&`|";
   const ByteString pwd = MakeComplexPassword(500, exclusion);
-  std::string expected;
-  while (expected.size() < 500) {
-    const char c = static_cast<char>(33 + ref.Below(94));
-    if (exclusion.View().find(c) == std::string_view::npos) expected += c;
-  }
-  EXPECT_EQ(pwd.Bytes(), expected);
+  EXPECT_EQ(pwd.Bytes(), ref.ComplexPassword(500, exclusion.View()));
   EXPECT_EQ(pwd.View().find('a'), std::string_view::npos);
   EXPECT_NE(pwd.View().find('A'), std::string_view::npos);
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/NativePlatform.h"
-#include "tests/windows/TestPaths.h"
+#include "tests/support/TestPaths.h"
 
 namespace keyloom {
 namespace {
@@ -81,8 +81,8 @@ TEST(WindowsPlatform, FileExistsForFilesOnly) {
     bool exists;
   };
   const Case cases[] = {
-      {testing::FixturePath("not-pe.txt"), true},
-      {testing::FixturePath("no-resource.exe"), true},
+      {testing::FixturePath("not-a-program.txt"), true},
+      {testing::FixturePath("no-version.exe"), true},
       {testing::FixturePath("missing.exe"), false},
       {testing::TestProgramFolder(), false},  // a directory
       {testing::FixturePath(""), false},      // a directory, with its backslash

@@ -1,40 +1,15 @@
-#include "tests/windows/Process.h"
-
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/CommandLine.h"
+
 namespace keyloom::testing {
 namespace {
 
-// Long enough for any run of these tests; reached only when a child hangs.
-constexpr DWORD kWaitLimitMilliseconds = 5 * 60 * 1000;
-
-void AppendQuoted(std::string& line, const std::string& arg) {
-  if (!arg.empty() && arg.find_first_of(" \t\n\v\"") == std::string::npos) {
-    line += arg;
-    return;
-  }
-  line += '"';
-  std::size_t backslashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == '"') {
-      line.append(2 * backslashes + 1, '\\');
-    } else {
-      line.append(backslashes, '\\');
-    }
-    backslashes = 0;
-    line += c;
-  }
-  line.append(2 * backslashes, '\\');
-  line += '"';
-}
-
-// A temporary file the child can inherit, deleted when closed.
+// A temporary file the child can inherit, deleted when closed. Files rather than pipes hold
+// the output, so that the child never waits for this process to read.
 class TempFile {
  public:
   TempFile() {
@@ -70,18 +45,8 @@ class TempFile {
 
 }  // namespace
 
-std::string QuoteCommandLine(const std::string& program, const std::vector<std::string>& args) {
-  std::string line;
-  AppendQuoted(line, program);
-  for (const std::string& arg : args) {
-    line += ' ';
-    AppendQuoted(line, arg);
-  }
-  return line;
-}
-
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                     ChildOutput output, ChildConsole console) {
+                     const ChildOptions& options) {
   ChildResult result;
   TempFile out;
   TempFile err;
@@ -89,10 +54,11 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     ADD_FAILURE() << "No temporary files for the child's output";
     return result;
   }
-  HANDLE pipe_read = nullptr;
   HANDLE pipe_write = nullptr;
   HANDLE child_out = out.Handle();
-  if (output == ChildOutput::BrokenPipe) {
+  if (options.stdout_target == StdoutTarget::FailingWrite) {
+    // A pipe whose reading end is closed before the child starts refuses every write.
+    HANDLE pipe_read = nullptr;
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     if (!::CreatePipe(&pipe_read, &pipe_write, &inherit, 0)) {
       ADD_FAILURE() << "CreatePipe failed: " << ::GetLastError();
@@ -100,7 +66,7 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     }
     ::CloseHandle(pipe_read);
     child_out = pipe_write;
-  } else if (output == ChildOutput::NoHandle) {
+  } else if (options.stdout_target == StdoutTarget::Closed) {
     child_out = nullptr;
   }
 
@@ -109,21 +75,33 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = nullptr;
   startup.hStdOutput = child_out;
-  startup.hStdError = err.Handle();
+  startup.hStdError = options.close_stderr ? nullptr : err.Handle();
   PROCESS_INFORMATION process{};
   std::string command_line = QuoteCommandLine(program, args);
-  const BOOL started =
-      ::CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                       console == ChildConsole::Hidden ? CREATE_NO_WINDOW : DETACHED_PROCESS,
-                       nullptr, nullptr, &startup, &process);
+  // Under load Wine now and then refuses a start with ERROR_INTERNAL_ERROR; the child has not
+  // run then, and a later start goes through.
+  DWORD error = ERROR_SUCCESS;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    if (::CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
+                         options.own_console ? CREATE_NO_WINDOW : DETACHED_PROCESS, nullptr,
+                         nullptr, &startup, &process)) {
+      error = ERROR_SUCCESS;
+      break;
+    }
+    error = ::GetLastError();
+    if (error != ERROR_INTERNAL_ERROR) break;
+    ::Sleep(200 * attempt);
+  }
   if (pipe_write != nullptr) ::CloseHandle(pipe_write);
-  if (!started) {
-    ADD_FAILURE() << "CreateProcess failed for " << program << ": " << ::GetLastError();
+  if (error != ERROR_SUCCESS) {
+    ADD_FAILURE() << "CreateProcess failed for " << program << ": " << error;
     return result;
   }
   result.pid = process.dwProcessId;
-  if (::WaitForSingleObject(process.hProcess, kWaitLimitMilliseconds) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << program << " did not end";
+  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(options.time_limit);
+  if (::WaitForSingleObject(process.hProcess, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+    result.timed_out = true;
+    ADD_FAILURE() << program << " did not end within " << options.time_limit.count() << " s";
     ::TerminateProcess(process.hProcess, 255);
     ::WaitForSingleObject(process.hProcess, INFINITE);
   }
@@ -131,7 +109,7 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   if (::GetExitCodeProcess(process.hProcess, &code)) result.exit_code = static_cast<int>(code);
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
-  if (output == ChildOutput::Files) result.out = out.ReadAll();
+  if (options.stdout_target == StdoutTarget::Capture) result.out = out.ReadAll();
   result.err = err.ReadAll();
   return result;
 }

@@ -1,0 +1,144 @@
+// What only a POSIX system does to the real program: a reader that goes away, an address-space
+// limit, file names in UTF-8, and the locale's character sets.
+#include <locale.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestPaths.h"
+
+namespace keyloom {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::ChildResult;
+using testing::KeyloomBinaryPath;
+using testing::RunChild;
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+TEST(PosixProgram, ClosedPipeEndsQuietly) {
+  // A reader that goes away early: the default SIGPIPE ends the program without a report.
+  const ChildResult shell =
+      RunChild("/bin/sh", {"-c", Quoted(KeyloomBinaryPath()) + " 4096 -f | head -c 1 >/dev/null"});
+  EXPECT_EQ(shell.exit_code, 0);
+  EXPECT_EQ(shell.err, "") << "nothing on standard error";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KEYLOOM_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEYLOOM_UNDER_ASAN 1
+#endif
+#endif
+
+// Exhausted memory ends the run with the report and 217, never with an abort: a large run is
+// tried under address-space limits from the least a small run needs upwards, so that memory
+// runs out at many different places.
+TEST(PosixProgram, ExhaustedMemoryEndsWithTheReportAndWhereItArose) {
+#ifdef KEYLOOM_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
+#endif
+  const std::string prlimit = "/usr/bin/prlimit";
+  if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
+  const auto run_limited = [&](long limit, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--as=" + std::to_string(limit), "--", KeyloomBinaryPath()});
+    return RunChild(prlimit, args);
+  };
+  // The small run gets the large run's long argument too (it ignores it): the arguments take
+  // address space before the program starts, and below what the C library's own start-up
+  // needs no program could report anything.
+  const std::string long_argument(60000, 'a');
+  long floor = 0;
+  for (long limit = 1'000'000; limit <= 32'000'000 && floor == 0; limit += 100'000) {
+    if (run_limited(limit, {"-q", "-s", "-p", long_argument}).exit_code == 0) floor = limit;
+  }
+  ASSERT_GT(floor, 0) << "no limit let a small run finish";
+
+  int reports = 0;
+  for (long limit = floor; limit <= floor + 3'000'000; limit += 100'000) {
+    const ChildResult run = run_limited(limit, {"4096", "-f", "-u", long_argument});
+    if (run.exit_code == 0) continue;
+    ++reports;
+    EXPECT_EQ(run.exit_code, 217) << "limit " << limit << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("An unhandled exception occurred at $", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("$0000000000000000:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(":\nEOutOfMemory: Out of memory\n  $"), std::string::npos) << run.err;
+  }
+  EXPECT_GT(reports, 0) << "memory never ran out between " << floor << " and " << floor + 3'000'000;
+}
+
+TEST(PosixProgram, CutsALongPathOnlyBetweenCharacters) {
+  fs::path dir = fs::temp_directory_path() / ("keyloom_cut_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  dir = fs::canonical(dir);
+  // A folder of plain letters, then one of two-byte letters from byte 200 to beyond byte 255,
+  // so that bytes 254 and 255 are the two halves of one letter.
+  ASSERT_LT(dir.string().size(), 150u);
+  const std::size_t plain = 200 - 2 - dir.string().size();
+  std::string accented;
+  for (int i = 0; i < 60; ++i) accented += "\xC3\xA9";
+  const fs::path folder = dir / std::string(plain, 'd') / accented;
+  fs::create_directories(folder);
+  const fs::path copy = folder / "keyloom";
+  fs::copy_file(KeyloomBinaryPath(), copy);
+  const std::string path = copy.string();
+  std::size_t cut = 255;
+  while ((static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) --cut;
+  ASSERT_LT(cut, 255u) << "the folder names must put byte 255 inside a letter";
+
+  const ChildResult run = RunChild(path, {}, {.environment = {"LC_ALL=C.UTF-8"}});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "File does not exist: " + path.substr(0, cut) + "\n");
+  fs::remove_all(dir);
+}
+
+// Each text reaches the output in the character set of LC_CTYPE, whatever set it came in.
+TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
+  struct Case {
+    std::vector<std::string> env;
+    const char* locale_needed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // The locale is the first of LC_ALL, the category's variable and LANG that is set and
+      // not empty; one that is not installed gives the English names.
+      {{"LANG=fr_FR.UTF-8"}, "fr_FR.UTF-8", "(27 ao\xC3\xBBt 2023)"},
+      {{"LC_ALL=", "LANG=C.UTF-8", "LC_TIME=fr_FR.UTF-8"}, "fr_FR.UTF-8", "(27 ao\xC3\xBBt 2023)"},
+      {{"LC_ALL=C.UTF-8", "LC_TIME=fr_FR.UTF-8"}, "C.UTF-8", "(27 Aug 2023)"},
+      {{"LANG=C.UTF-8", "LC_TIME=xx_YY.UTF-8"}, "C.UTF-8", "(27 Aug 2023)"},
+      // Month names come in LC_TIME's set.
+      {{"LANG=C.UTF-8", "LC_TIME=fr_FR.ISO-8859-1"}, "fr_FR.ISO-8859-1", "(27 ao\xC3\xBBt 2023)"},
+      {{"LANG=fr_FR.ISO-8859-1", "LC_TIME=fr_FR.UTF-8"}, "fr_FR.ISO-8859-1", "(27 ao\xFBt 2023)"},
+      // Sets without a number of their own still convert through the C library.
+      {{"LANG=zh_CN.GB18030"}, "zh_CN.GB18030", "Copyright \x81\x30\x84\x38 "},
+      {{"LANG=cy_GB.ISO-8859-14"}, "cy_GB.ISO-8859-14", "Copyright \xA9 "},
+      {{"LANG=C"}, "C", "Copyright \xC2\xA9 "},
+  };
+  for (const Case& c : cases) {
+    const locale_t available = ::newlocale(LC_ALL_MASK, c.locale_needed, locale_t{});
+    if (available == locale_t{}) {
+      ADD_FAILURE() << "locale " << c.locale_needed << " is not installed (Debian: locales-all)";
+      continue;
+    }
+    ::freelocale(available);
+    const ChildResult run = RunChild(KeyloomBinaryPath(), {"-info"}, {.environment = c.env});
+    EXPECT_EQ(run.exit_code, 99) << c.env.front();
+    EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.env.front() << "\n" << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace keyloom
