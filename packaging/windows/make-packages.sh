@@ -73,7 +73,7 @@ contents=$(cd "$stage" && sha256sum "${files[@]}")
 package_code=$(guid_from "keyloom package $product_code $contents")
 
 # wixl writes the current time into the summary information; the clock is held at the epoch.
-at_epoch=(faketime "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')")
+at_epoch=(faketime -f "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')")
 wxs=$(realpath "$source_dir/packaging/windows/keyloom.wxs")
 msi_file=$(realpath "$msi_file")
 (cd "$stage" && "${at_epoch[@]}" wixl -a "$msi_arch" -o "$msi_file" \
