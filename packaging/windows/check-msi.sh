@@ -12,7 +12,9 @@
 # entry (";;") at which Wine's cmd stops searching the PATH. Windows Installer removes the
 # value it appended (the Environment table's "[~];" form). The check reports such a PATH as
 # Wine's own and sets it back to what Windows leaves before it goes on, so that every step
-# checks the package and not the remains of Wine's previous one.
+# checks the package and not the remains of Wine's previous one. Wine also takes a system
+# variable's value out on removal without the "-" prefix that asks for it, so under Wine the
+# check cannot show that the prefix is there; make-packages.sh writes it as documented.
 #
 #   check-msi.sh <keyloom-<version>-<arch>.msi> [<source-dir>]
 #
