@@ -142,11 +142,11 @@ msi_windows=$(windows_path "$msi")
 
 # Installed into a clean system, removed, installed a second time and removed again.
 for round in first second; do
-  wine msiexec /i "$msi_windows" /qn || fail "msiexec /i failed ($round install)"
+  wine msiexec /i "$msi_windows" /qn || fail "msiexec /i exited with $? ($round install)"
   check_installed "$version" "after the $round install"
   cmp -s "$extracted" "$install_dir/keyloom.exe" || fail "the installed keyloom.exe differs"
   check_runs_from_path
-  wine msiexec /x "$msi_windows" /qn || fail "msiexec /x failed ($round removal)"
+  wine msiexec /x "$msi_windows" /qn || fail "msiexec /x exited with $? ($round removal)"
   check_removed "after the $round removal"
 done
 
@@ -157,12 +157,12 @@ upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "
 "$source_dir/packaging/windows/make-packages.sh" "$source_dir" "$extracted" "$older_version" \
   "$arch" "${upgrade_code//[\{\}]/}" "$work/older" >/dev/null
 wine msiexec /i "$(windows_path "$work/older/keyloom-$older_version-$arch.msi")" /qn \
-  || fail "the package of $older_version did not install"
+  || fail "the package of $older_version did not install: msiexec /i exited with $?"
 check_installed "$older_version" "after the install of $older_version"
-wine msiexec /i "$msi_windows" /qn || fail "msiexec /i over $older_version failed"
+wine msiexec /i "$msi_windows" /qn || fail "msiexec /i over $older_version exited with $?"
 check_installed "$version" "after the upgrade from $older_version"
 check_runs_from_path
-wine msiexec /x "$msi_windows" /qn || fail "msiexec /x after the upgrade failed"
+wine msiexec /x "$msi_windows" /qn || fail "msiexec /x after the upgrade exited with $?"
 check_removed "after the removal of the upgrade"
 echo "$base: \"$product_name\" installed, ran from the PATH, removed twice and replaced" \
   "$older_version; the PATH as Windows Installer leaves it each time, but for Wine's own above"
