@@ -81,9 +81,9 @@ class WindowsVersionInfo final : public TFileVersionInfo {
     entries_.clear();
     const bool own = !own_path_.Empty() && path_ == own_path_;
     std::vector<char> resource = own ? ReadOwnResource() : ReadFileResource(path_);
-    entries_ = ChooseVersionEntries(
-        ReadVersionStringTables(std::string_view(resource.data(), resource.size())),
-        FirstTranslation(resource));
+    const std::vector<VersionStringTable> tables =
+        ReadVersionStringTables(std::string_view(resource.data(), resource.size()));
+    entries_ = ChooseVersionEntries(tables, FirstTranslation(resource));
   }
 
   ByteString Value(const ByteString& key) const override { return FindEntryValue(entries_, key); }
