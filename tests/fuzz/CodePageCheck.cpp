@@ -155,12 +155,20 @@ std::string CheckVersionResource(std::string_view bytes) {
 
 std::string CheckCodePages(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > kMaxInput) return {};
-  const Charset& set = kCharsets[data[0] % std::size(kCharsets)];
+  const std::size_t index = data[0] % std::size(kCharsets);
+  const Charset& set = kCharsets[index];
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
     {
-      const PosixCodePages pages = PosixCodePages::ForCharset(set.name);
-      const ScopedCodePages in_force(pages);
+      // Made once: finding a set without a Windows number opens iconv to ask for it.
+      static const std::vector<PosixCodePages> pages = [] {
+        std::vector<PosixCodePages> all;
+        for (const Charset& charset : kCharsets) {
+          all.push_back(PosixCodePages::ForCharset(charset.name));
+        }
+        return all;
+      }();
+      const ScopedCodePages in_force(pages[index]);
       if (std::string failure = CheckBytesIn(set, bytes); !failure.empty()) return failure;
       if (std::string failure = CheckUnitsOut(set, bytes); !failure.empty()) return failure;
     }
