@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "digest/HashEngines.h"
 #include "generation/Passwords.h"
 
 namespace keyloom {
@@ -41,9 +42,7 @@ OptionStop SelectHashName(RunSettings& s, const Args& a) {
     s.ParamsValid = false;
     return OptionStop::UnknownHashName;
   }
-  s.HashName = a.rest;
-  if (s.HashName == "SHA2") s.HashName = "SHA2_256";
-  if (s.HashName == "SHA3") s.HashName = "SHA3_384";
+  s.HashName = ByteString(std::string(CanonicalHashName(a.rest.View())));
   s.HashNameColumn = s.HashName + kColumnGap;
   return OptionStop::None;
 }

@@ -83,7 +83,7 @@ struct RunResults {
       GuidHash;
 };
 
-// The thirteen accepted hash names, in the order they are listed.
+// The accepted hash names, in the order they are listed: those of the engine catalogue.
 TStringArray HashNames();
 
 }  // namespace keyloom

@@ -1,7 +1,6 @@
 #include "generation/RandomSource.h"
 
 #include "generation/Regenerate.h"
-#include "platform/CpuFeatures.h"
 
 namespace keyloom {
 namespace {
@@ -27,13 +26,9 @@ void RandomSource::BuildState(std::uint32_t seed) {
 void RandomSource::Regenerate() {
   using namespace generation_detail;
   static_assert(kWords == kStateWords);
-#if defined(KEYLOOM_REGENERATE_AVX2)
-  if (CpuFeatures().Avx2) {
-    RegenerateAvx2(state_.data(), words_.data());
-    return;
-  }
-#endif
-  RegeneratePortable(state_.data(), words_.data());
+  static const TRegenerate regenerate =
+      RegenerationOnPath(digest_detail::FastestPath(kRegeneratePaths));
+  regenerate(state_.data(), words_.data());
 }
 
 void RandomSource::Refill() {

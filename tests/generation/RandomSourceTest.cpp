@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <iterator>
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "generation/RandomSource.h"
 #include "generation/Regenerate.h"
-#include "platform/CpuFeatures.h"
 
 namespace keyloom {
 namespace {
@@ -48,12 +50,22 @@ TEST(RandomSource, PendingWordsAreTheNextDraws) {
   EXPECT_EQ(source.PendingWords().front(), std::mt19937(31337)());
 }
 
-#if defined(KEYLOOM_REGENERATE_AVX2)
-// The AVX2 regeneration is the portable one compiled for wider registers; on a processor
-// that has AVX2 the source uses it, so the portable loops are checked against it here.
-TEST(RandomSource, RegenerationPathsAgree) {
-  if (!CpuFeatures().Avx2) GTEST_SKIP() << "no AVX2 on this processor";
+// Every accelerated regeneration against the portable one, over three regenerations in a
+// row from a random state. A path this processor does not run is skipped, with the reason.
+class RegenerationPath : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override {
+    const THashPath& path = generation_detail::kRegeneratePaths[GetParam()];
+    if (!path.Supported()) {
+      GTEST_SKIP() << "this processor lacks the instructions of the " << path.Name << " path";
+    }
+  }
+};
+
+TEST_P(RegenerationPath, MatchesThePortablePath) {
   using namespace generation_detail;
+  const TRegenerate portable = RegenerationOnPath(0);
+  const TRegenerate accelerated = RegenerationOnPath(GetParam());
   std::array<std::uint32_t, kStateWords> a{};
   std::mt19937 fill(99);
   for (std::uint32_t& w : a) w = fill();
@@ -61,13 +73,32 @@ TEST(RandomSource, RegenerationPathsAgree) {
   std::array<std::uint32_t, kStateWords> words_a{};
   std::array<std::uint32_t, kStateWords> words_b{};
   for (int round = 0; round < 3; ++round) {
-    RegeneratePortable(a.data(), words_a.data());
-    RegenerateAvx2(b.data(), words_b.data());
+    portable(a.data(), words_a.data());
+    accelerated(b.data(), words_b.data());
     ASSERT_EQ(a, b) << "round " << round;
     ASSERT_EQ(words_a, words_b) << "round " << round;
   }
 }
-#endif
+
+std::vector<std::size_t> AcceleratedRegenerations() {
+  std::vector<std::size_t> paths;
+  for (std::size_t path = 1; path < std::size(generation_detail::kRegeneratePaths); ++path) {
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+// Where the build has no accelerated path, the list is empty.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegenerationPath);
+INSTANTIATE_TEST_SUITE_P(EveryPath, RegenerationPath,
+                         ::testing::ValuesIn(AcceleratedRegenerations()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name(generation_detail::kRegeneratePaths[info.param].Name);
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 // Hands out consecutive numbers, and remembers where it wrote them.
 class CountingSource final : public WordSource {

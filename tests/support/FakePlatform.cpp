@@ -28,18 +28,19 @@ void StringSink::WriteAll(std::string_view bytes) {
   text += bytes;
 }
 
+// The entries go through the platform's own rule as one table, in the ANSI page both ways.
 void MemoryVersionInfo::ReadFileInfo() {
   if (!present_) throw EVersionInfoError("No version information");
+  VersionStringTable table;
+  for (const auto& [key, value] : entries_) {
+    table.entries.emplace_back(DecodeToUtf16(key, kAnsiCodePage),
+                               DecodeToUtf16(value, kAnsiCodePage));
+  }
+  read_ = ChooseVersionEntries({table}, u"");
 }
 
 ByteString MemoryVersionInfo::Value(const ByteString& key) const {
-  constexpr std::size_t kMaxEntry = 255;
-  for (const auto& [k, v] : entries_) {
-    if (!SameTextAscii(k, key.View())) continue;
-    const std::size_t room = k.size() < kMaxEntry ? kMaxEntry - k.size() - 1 : 0;
-    return ByteString(v.substr(0, room), kAnsiCodePage);
-  }
-  return ByteString();
+  return FindEntryValue(read_, key);
 }
 
 FakePlatform::FakePlatform(std::vector<std::string> arguments, std::uint32_t process_id)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/VersionTables.h"
 
 namespace keyloom::testing {
 
@@ -21,8 +22,8 @@ class StringSink final : public ByteSink {
   bool fail = false;  // throw EInOutError on every write, as a full disk would
 };
 
-// Version information held in memory: entries looked up by key without regard to case, each
-// "key=value" cut at 255 characters as a platform's reader hands them out.
+// Version information held in memory: one table of entries, handed out by the rule every
+// platform's reader follows (platform/VersionTables.h).
 class MemoryVersionInfo final : public TFileVersionInfo {
  public:
   explicit MemoryVersionInfo(std::vector<std::pair<std::string, std::string>> entries,
@@ -36,6 +37,7 @@ class MemoryVersionInfo final : public TFileVersionInfo {
   std::vector<std::pair<std::string, std::string>> entries_;
   bool present_;
   ByteString path_;
+  std::vector<ByteString> read_;  // the entries as ReadFileInfo handed them out
 };
 
 class FakePlatform final : public Platform {
