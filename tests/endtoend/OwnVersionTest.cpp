@@ -52,32 +52,27 @@ TEST_F(OwnVersion, PrintsTheBannerFromItsOwnFile) {
   EXPECT_EQ(run.out.substr(0, header.size()), header);
 }
 
-// The machine an executable file is made for, from its own header (the ELF header's e_machine,
-// or the PE file header's Machine), named as Windows names it; empty for any other.
+// The machine an executable file is made for, read from its own header (e_machine of an ELF
+// header, Machine of a PE file header) and named as Windows names it; empty for any other.
 std::string MachineOfFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   const std::string head((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  auto u16 = [&head](std::size_t at) {
-    return at + 2 <= head.size() ? static_cast<std::uint16_t>(
-                                       static_cast<unsigned char>(head[at]) |
-                                       static_cast<unsigned char>(head[at + 1]) << 8)
-                                 : std::uint16_t{0};
+  auto u16 = [&head](std::size_t at) -> unsigned {
+    if (at + 2 > head.size()) return 0;
+    return static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8;
   };
-  std::uint16_t machine = 0;
-  if (head.rfind("\x7F" "ELF", 0) == 0) {
-    switch (u16(18)) {
-      case 3: machine = 0x14C; break;     // EM_386
-      case 62: machine = 0x8664; break;   // EM_X86_64
-      case 183: machine = 0xAA64; break;  // EM_AARCH64
-    }
-  } else if (head.rfind("MZ", 0) == 0 && head.size() >= 0x40) {
-    const std::size_t pe = u16(0x3C) | static_cast<std::size_t>(u16(0x3E)) << 16;
-    if (head.compare(pe, 4, std::string("PE\0\0", 4)) == 0) machine = u16(pe + 4);
-  }
-  switch (machine) {
-    case 0x14C: return " x86";
-    case 0x8664: return " x64";
-    case 0xAA64: return " ARM64";
+  struct Machine {
+    unsigned elf, pe;
+    const char* tag;
+  };
+  // EM_386, EM_X86_64, EM_AARCH64; IMAGE_FILE_MACHINE_I386, _AMD64, _ARM64.
+  const Machine machines[] = {{3, 0x14C, " x86"}, {62, 0x8664, " x64"}, {183, 0xAA64, " ARM64"}};
+  const bool elf = head.compare(0, 4, std::string{'\x7F', 'E', 'L', 'F'}) == 0;
+  const std::size_t pe = u16(0x3C) | static_cast<std::size_t>(u16(0x3E)) << 16;
+  const bool portable = head.compare(0, 2, "MZ") == 0 && pe + 6 <= head.size() &&
+                        head.compare(pe, 4, std::string("PE\0\0", 4)) == 0;
+  for (const Machine& m : machines) {
+    if ((elf && u16(18) == m.elf) || (portable && u16(pe + 4) == m.pe)) return m.tag;
   }
   return "";
 }
@@ -88,9 +83,9 @@ TEST_F(OwnVersion, NamesTheArchitectureItsFileIsMadeFor) {
   const Outcome info = testing::RunPlain(KeyloomBinaryPath(), {"-info"}, kUtf8);
   const std::string version = std::string(" v") + KEYLOOM_EXPECTED_THREE_PART_VERSION;
   EXPECT_NE(info.out.find(version + tag + " ("), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find(std::string(" v") + KEYLOOM_EXPECTED_FILE_VERSION + tag +
-                          " was compiled on "),
-            std::string::npos)
+  EXPECT_NE(
+      info.out.find(std::string(" v") + KEYLOOM_EXPECTED_FILE_VERSION + tag + " was compiled on "),
+      std::string::npos)
       << info.out;
 }
 
