@@ -83,8 +83,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The package is staged through DESTDIR, so that the install rules see its real prefix, /usr.
+# The package is staged through DESTDIR with the prefix /usr, so that the install rules see the
+# package's real prefix.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 # Time stamps in the package come from SOURCE_DATE_EPOCH; the script below gives it a default
 # taken from the sources when the environment has none.
 set(CPACK_KEYLOOM_SOURCE_DIR ${PROJECT_SOURCE_DIR})
