@@ -7,7 +7,7 @@
 set(KEYLOOM_VERSION_FILE_VERSION "1.0.0.1")
 set(KEYLOOM_VERSION_FILE_DESCRIPTION "Random password generator with secure hashes")
 set(KEYLOOM_VERSION_COMPANY_NAME "Keyloom")
-set(KEYLOOM_VERSION_COMMENTS "Passwords, a GUID and their hashes, fresh on every run")
+set(KEYLOOM_VERSION_COMMENTS "Add -R for passwords from the system's random source")
 # The copyright line is the one of LICENSE, its year and holder, with the sign for "(c)".
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../LICENSE keyloom_licence_copyright
   REGEX "^Copyright \\(c\\) [0-9]" LIMIT_COUNT 1)
