@@ -221,15 +221,22 @@ std::vector<std::string_view> PosixCodePages::SplitCharacters(std::string_view b
                                                               CodePage page) const {
   const char* name = IconvName(page);
   if (name == nullptr) return keyloom::SplitCharacters(bytes, kUtf8CodePage);
-  const iconv_t cd = OpenConversion("UTF-16LE", name, name);
+  // Opened at the first byte beyond ASCII only: ASCII needs no conversion, and opening one
+  // loads a module of the C library.
+  iconv_t cd = nullptr;
+  bool tried = false;
   std::vector<std::string_view> pieces;
   std::size_t i = 0;
   while (i < bytes.size()) {
     // Every set a locale can have keeps ASCII's bytes as single characters; without the
     // conversion nothing more is known, and each other byte stands alone.
     std::size_t length = 1;
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80 && cd != nullptr) {
-      length = CharacterLengthAt(cd, bytes.substr(i));
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+      if (!tried) {
+        cd = OpenConversion("UTF-16LE", name, name);
+        tried = true;
+      }
+      if (cd != nullptr) length = CharacterLengthAt(cd, bytes.substr(i));
       if (length == 0) length = 1;
     }
     pieces.push_back(bytes.substr(i, length));
