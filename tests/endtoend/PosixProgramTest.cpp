@@ -232,6 +232,9 @@ TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
 // With the C library's conversion modules out of reach (too few file descriptors to load
 // them), text beyond ASCII goes out as "?", ASCII as it is, and one line says so.
 TEST(PosixProgram, AnUnavailableConversionLosesNoAscii) {
+#ifdef KEYLOOM_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizers' run-time checks need descriptors of their own";
+#endif
   const std::string prlimit = "/usr/bin/prlimit";
   if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
   if (!LocaleInstalled("de_DE")) {
