@@ -122,6 +122,11 @@ OptionStop Verbose(RunSettings& s, const Args&) {
   return OptionStop::None;
 }
 
+OptionStop SystemRandom(RunSettings& s, const Args&) {
+  s.SystemRandomOn = true;
+  return OptionStop::None;
+}
+
 OptionStop Quiet(RunSettings& s, const Args&) {
   s.HeaderOn = false;
   for (ByteString& label : s.Labels) label = ByteString();
@@ -152,6 +157,7 @@ constexpr OptionRow kRows[] = {
     {{"-F", "/F"}, kPrefix, kAlone, FullOutput},
     {{"-V", "/V"}, kPrefix, kAlone, Verbose},
     {{"-Q", "/Q"}, kPrefix, kAlone, Quiet},
+    {{"-R", "/R"}, kPrefix, kAlone, SystemRandom},
 };
 
 bool Matches(const OptionRow& row, std::string_view argument) {

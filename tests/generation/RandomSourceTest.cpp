@@ -4,6 +4,8 @@
 #include <array>
 #include <random>
 #include <span>
+#include <stdexcept>
+#include <vector>
 
 #include "generation/RandomSource.h"
 #include "generation/Regenerate.h"
@@ -66,6 +68,62 @@ TEST(RandomSource, RegenerationPathsAgree) {
   }
 }
 #endif
+
+// Hands out consecutive numbers, and remembers where it wrote them.
+class CountingSource final : public WordSource {
+ public:
+  void FillWords(std::span<std::uint32_t> words) override {
+    for (std::uint32_t& w : words) w = next++;
+    blocks.push_back(words);
+  }
+  std::uint32_t next = 1;
+  std::vector<std::span<std::uint32_t>> blocks;
+};
+
+// An attached source gives every word in blocks of 624, whatever seed is stored meanwhile;
+// once it is let go its words are wiped and MT19937 goes on.
+TEST(RandomSource, AttachedSourceGivesEveryWordThenIsWipedAndLetGo) {
+  RandomSource source;
+  source.SeedRandom(5489);
+  std::mt19937 reference(5489);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(source.NextRandomWord(), reference());
+
+  CountingSource counting;
+  {
+    const ScopedWordSource scope(source, &counting);
+    source.SeedRandom(77);
+    for (std::uint32_t expected = 1; expected <= 1000; ++expected) {
+      ASSERT_EQ(source.NextRandomWord(), expected);
+    }
+    EXPECT_EQ(source.RandomBelow(94), ScaleBelow(94, 1001));
+    ASSERT_EQ(counting.blocks.size(), 2u);
+    EXPECT_EQ(counting.blocks[0].size(), 624u);
+    source.SeedRandom(4294961806u);  // the complement held since 5489 was built: no rebuild
+  }
+  for (const std::uint32_t w : counting.blocks.back()) ASSERT_EQ(w, 0u) << "left in memory";
+  // The rest of the block that stood pending when the source came is dropped.
+  for (int i = 10; i < 624; ++i) reference();
+  EXPECT_EQ(source.NextRandomWord(), reference());
+
+  // A seed stored while a source was attached is built once it is let go.
+  {
+    const ScopedWordSource scope(source, &counting);
+    source.SeedRandom(77);
+    source.NextRandomWord();
+  }
+  EXPECT_EQ(source.NextRandomWord(), std::mt19937(77)());
+}
+
+TEST(RandomSource, AFailingSourceDrawsNothingInstead) {
+  struct Failing final : WordSource {
+    void FillWords(std::span<std::uint32_t>) override { throw std::runtime_error("refused"); }
+  } failing;
+  RandomSource source;
+  source.SeedRandom(5489);
+  const ScopedWordSource scope(source, &failing);
+  EXPECT_THROW(source.NextRandomWord(), std::runtime_error);
+  EXPECT_THROW(source.PendingWords(), std::runtime_error);
+}
 
 TEST(RandomSource, PublishedWordsForSeed5489) {
   RandomSource source;

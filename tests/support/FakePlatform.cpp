@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -55,6 +56,19 @@ FakePlatform::~FakePlatform() = default;
 ByteString FakePlatform::Argument(int index) const {
   if (index < 1 || index > ArgumentCount()) return ByteString();
   return ByteString(args[static_cast<std::size_t>(index - 1)], kAnsiCodePage);
+}
+
+void FakePlatform::ReadSystemRandom(std::span<std::byte> bytes) {
+  ++system_random_calls;
+  system_random_bytes += bytes.size();
+  if (system_random) {
+    system_random(bytes);
+    return;
+  }
+  for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint32_t)) {
+    const auto word = static_cast<std::uint32_t>(system_words());
+    std::memcpy(bytes.data() + at, &word, std::min(sizeof word, bytes.size() - at));
+  }
 }
 
 bool FakePlatform::FileExists(const ByteString& path) const {
