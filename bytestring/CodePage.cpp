@@ -5,6 +5,18 @@
 namespace keyloom {
 namespace {
 
+std::vector<std::string_view> SplitUtf8(std::string_view bytes) {
+  std::vector<std::string_view> pieces;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t length = Utf8CharacterLength(bytes.substr(i));
+    const std::size_t taken = length == 0 ? 1 : length;
+    pieces.push_back(bytes.substr(i, taken));
+    i += taken;
+  }
+  return pieces;
+}
+
 // In force outside every guard: every tag is UTF-8, so nothing is ever handed to Decode or
 // Encode.
 class Utf8Only final : public CodePageSystem {
@@ -16,6 +28,9 @@ class Utf8Only final : public CodePageSystem {
   }
   std::string Encode(std::u16string_view text, CodePage) const override {
     return Utf16ToUtf8(text);
+  }
+  std::vector<std::string_view> SplitCharacters(std::string_view bytes, CodePage) const override {
+    return SplitUtf8(bytes);
   }
 };
 
@@ -48,6 +63,12 @@ std::string EncodeFromUtf16(std::u16string_view text, CodePage tag) {
   const CodePage page = ResolveCodePage(tag);
   if (page == kUtf8CodePage) return Utf16ToUtf8(text);
   return installed->Encode(text, page);
+}
+
+std::vector<std::string_view> SplitCharacters(std::string_view bytes, CodePage tag) {
+  const CodePage page = ResolveCodePage(tag);
+  if (page == kUtf8CodePage) return SplitUtf8(bytes);
+  return installed->SplitCharacters(bytes, page);
 }
 
 std::string ConvertBytes(std::string_view bytes, CodePage from, CodePage to) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keyloom {
 
@@ -26,6 +27,10 @@ class CodePageSystem {
   virtual std::u16string Decode(std::string_view bytes, CodePage page) const = 0;
   // UTF-16 to the page `page` (never 0, 1 or 65001); what the page cannot hold becomes "?".
   virtual std::string Encode(std::u16string_view text, CodePage page) const = 0;
+  // `bytes` of the page `page` (never 0, 1 or 65001) cut into whole characters, in order; a
+  // byte that begins no character of the page is a piece of its own.
+  virtual std::vector<std::string_view> SplitCharacters(std::string_view bytes,
+                                                        CodePage page) const = 0;
 };
 
 // Puts `system` in force for the guard's lifetime; the services in force before come back
@@ -48,6 +53,9 @@ CodePage ResolveCodePage(CodePage tag);
 // Conversions through UTF-16, UTF-8 in-house and everything else through the services.
 std::u16string DecodeToUtf16(std::string_view bytes, CodePage tag);
 std::string EncodeFromUtf16(std::u16string_view text, CodePage tag);
+// `bytes` of the page of `tag` cut into whole characters, UTF-8 in-house and everything else
+// through the services; a byte that begins no character is a piece of its own.
+std::vector<std::string_view> SplitCharacters(std::string_view bytes, CodePage tag);
 // Re-encodes `bytes` from one tag to another; bytes pass unchanged when both tags resolve to
 // the same page.
 std::string ConvertBytes(std::string_view bytes, CodePage from, CodePage to);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "generation/RandomSource.h"
 
@@ -19,33 +20,12 @@ bool IsSimpleChar(int c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// A password under construction, held in the process's default code page. Each chosen byte
-// arrives as a one-byte UTF-8 text: 7-bit bytes read alike in every page, while a byte above
-// 127 is an incomplete sequence that a single-byte page stores as its replacement character.
-class PasswordBuilder {
- public:
-  explicit PasswordBuilder(std::int32_t length) {
-    if (length > 0) bytes_.reserve(static_cast<std::size_t>(length));
-  }
-  void Add(char c) {
-    if (static_cast<unsigned char>(c) < 0x80) {
-      bytes_.push_back(c);
-    } else {
-      bytes_ += ConvertBytes(std::string_view(&c, 1), kUtf8CodePage, kAnsiCodePage);
-    }
-  }
-  ByteString Finish() { return ByteString(std::move(bytes_), kAnsiCodePage); }
-
- private:
-  std::string bytes_;
-};
-
 // A password of `length` bytes drawn as first + RandomBelow(count), one word per draw, each
 // kept when `keep` accepts it. Every candidate is 7-bit, which reads alike in every code page,
 // so the bytes go in as drawn. The words are read straight from the source's pending words.
 template <typename Keep>
 ByteString DrawKept(std::int32_t length, int first, std::int32_t count, Keep keep) {
-  if (length <= 0) return PasswordBuilder(0).Finish();
+  if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
   RandomSource& random = TheRandomSource();
   const auto size = static_cast<std::size_t>(length);
   std::string bytes(size, '\0');
@@ -93,33 +73,39 @@ bool LeavesComplexCandidates(const ByteString& exclusion_set) {
 
 ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set) {
   // A set that excludes every candidate would never let the loop end.
-  if (length <= 0 || !LeavesComplexCandidates(exclusion_set)) return PasswordBuilder(0).Finish();
+  if (length <= 0 || !LeavesComplexCandidates(exclusion_set)) {
+    return ByteString(std::string(), kAnsiCodePage);
+  }
   const std::array<bool, 256> excluded = ExcludedBytes(exclusion_set);
   return DrawKept(length, kComplexFirst, kComplexCount,
                   [&excluded](int c) { return !excluded[static_cast<std::size_t>(c)]; });
 }
 
 ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set) {
-  const std::string_view upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const std::string_view lower = "abcdefghijklmnopqrstuvwxyz";
-  const std::string_view digits = "0123456789";
-  const std::string_view included = inclusion_set.View();
-  std::string pool;
+  if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
+  // Each character of the set, in the password's code page, is one entry however many bytes
+  // it takes, so that a password holds whole characters only.
+  const ByteString set = inclusion_set.ConvertedTo(kAnsiCodePage);
+  const std::vector<std::string_view> included = SplitCharacters(set.View(), kAnsiCodePage);
+  std::vector<std::string_view> pool;
   pool.reserve(72 + 2 * included.size());
-  pool += upper;
-  pool += digits;
-  pool += included;
-  pool += lower;
-  pool += digits;
-  pool += included;
+  const auto add_each = [&pool](std::string_view letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) pool.push_back(letters.substr(i, 1));
+  };
+  for (int half = 0; half < 2; ++half) {
+    add_each(half == 0 ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "abcdefghijklmnopqrstuvwxyz");
+    add_each("0123456789");
+    pool.insert(pool.end(), included.begin(), included.end());
+  }
 
+  std::string password;
+  password.reserve(static_cast<std::size_t>(length));
   RandomSource& random = TheRandomSource();
-  PasswordBuilder password(length);
   const auto pool_length = static_cast<std::int32_t>(pool.size());
   for (std::int32_t i = 0; i < length; ++i) {
-    password.Add(pool[static_cast<std::size_t>(random.RandomBelow(pool_length))]);
+    password += pool[static_cast<std::size_t>(random.RandomBelow(pool_length))];
   }
-  return password.Finish();
+  return ByteString(std::move(password), kAnsiCodePage);
 }
 
 }  // namespace keyloom

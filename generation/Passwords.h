@@ -16,7 +16,9 @@ ByteString ExtendedExclusionSet();
 ByteString MakeSimplePassword(std::int32_t length);
 // Codes 33..126 less the bytes of `exclusion_set`; the set must leave a candidate.
 ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set);
-// Drawn from A-Z, 0-9, the inclusion set, a-z, 0-9, the inclusion set, without rejection.
+// Drawn from A-Z, 0-9, the inclusion set, a-z, 0-9, the inclusion set, without rejection;
+// each character of the set (whole in the ANSI code page) is one entry, and so is each byte of
+// it that begins no character. The password is in the ANSI code page.
 ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set);
 
 // True when `exclusion_set` leaves MakeComplexPassword at least one candidate.

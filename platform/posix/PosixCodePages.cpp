@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <type_traits>
 
 #include "bytestring/Utf8.h"
 
@@ -48,12 +49,21 @@ bool SameCharsetName(std::string_view a, const char* b) {
   return true;
 }
 
-// Runs iconv over the whole input. An input byte sequence that the source set does not
-// define, or a character the target cannot hold, is skipped and `replacement` written.
-std::string RunIconv(const char* to, const char* from, std::string_view input, std::size_t unit,
+static_assert(std::is_same_v<iconv_t, void*>, "a conversion opener hands out iconv_t");
+
+void* OpenWithIconv(const char* to, const char* from) {
+  return iconv_open(to, from);
+}
+
+bool Opened(void* cd) {
+  return cd != reinterpret_cast<void*>(-1);
+}
+
+// Runs the open conversion `cd` over the whole input. An input byte sequence that the source
+// set does not define, or a character the target cannot hold, is skipped and `replacement`
+// written.
+std::string RunIconv(iconv_t cd, std::string_view input, std::size_t unit,
                      std::string_view replacement) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
   std::string out;
   char buffer[1024];
   char* in = const_cast<char*>(input.data());
@@ -76,8 +86,27 @@ std::string RunIconv(const char* to, const char* from, std::string_view input, s
   std::size_t dst_left = sizeof buffer;
   iconv(cd, nullptr, nullptr, &dst, &dst_left);
   out.append(buffer, static_cast<std::size_t>(dst - buffer));
-  iconv_close(cd);
   return out;
+}
+
+// The length of the character of the open conversion's source set that `bytes` begins with:
+// the fewest bytes that convert whole, 0 when a byte is refused first. The longest
+// characters of the sets in use (GB18030, EUC-TW) take four bytes.
+std::size_t CharacterLengthAt(iconv_t cd, std::string_view bytes) {
+  constexpr std::size_t kLongest = 4;
+  char buffer[16];
+  for (std::size_t n = 1; n <= kLongest && n <= bytes.size(); ++n) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t in_left = n;
+    char* dst = buffer;
+    std::size_t dst_left = sizeof buffer;
+    const std::size_t rc = iconv(cd, &in, &in_left, &dst, &dst_left);
+    if (rc != static_cast<std::size_t>(-1) && in_left == 0) return n;
+    // EINVAL: the character goes on beyond these bytes.
+    if (rc == static_cast<std::size_t>(-1) && errno != EINVAL) return 0;
+  }
+  return 0;
 }
 
 CodePage PageOfOwnSet(std::size_t index) {
@@ -85,6 +114,26 @@ CodePage PageOfOwnSet(std::size_t index) {
 }
 
 }  // namespace
+
+PosixCodePages::PosixCodePages(CodePage page, ConversionOpener opener)
+    : page_(page), opener_(opener != nullptr ? opener : OpenWithIconv) {}
+
+void* PosixCodePages::OpenConversion(const char* to, const char* from, const char* set_name) const {
+  void* cd = opener_(to, from);
+  if (Opened(cd)) return cd;
+  for (const std::string& reported : reported_) {
+    if (reported == set_name) return nullptr;
+  }
+  reported_.emplace_back(set_name);
+  if (notices_ != nullptr) {
+    std::string line = "Conversion for the character set ";
+    line += set_name;
+    line += " is unavailable; characters beyond ASCII are written as ?";
+    line += notices_->LineEnd();
+    notices_->WriteRaw(line);
+  }
+  return nullptr;
+}
 
 PosixCodePages PosixCodePages::ForCharset(std::string_view charset) {
   PosixCodePages pages;
@@ -103,8 +152,8 @@ CodePage PosixCodePages::PageOfCharset(std::string_view charset) {
     if (SameCharsetName(charset, own_sets_[i].c_str())) return PageOfOwnSet(i);
   }
   const std::string name(charset);
-  const iconv_t cd = iconv_open(name.c_str(), "UTF-16LE");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return kUtf8CodePage;
+  const iconv_t cd = opener_(name.c_str(), "UTF-16LE");
+  if (!Opened(cd)) return kUtf8CodePage;
   iconv_close(cd);
   if (own_sets_.size() >= kMaxOwnSets) return kUtf8CodePage;
   own_sets_.push_back(name);
@@ -124,7 +173,15 @@ const char* PosixCodePages::IconvName(CodePage page) const {
 std::u16string PosixCodePages::Decode(std::string_view bytes, CodePage page) const {
   const char* name = IconvName(page);
   if (name == nullptr) return Utf8ToUtf16(bytes);
-  const std::string wide = RunIconv("UTF-16LE", name, bytes, 1, std::string_view("\xFD\xFF", 2));
+  const iconv_t cd = OpenConversion("UTF-16LE", name, name);
+  if (cd == nullptr) {
+    std::u16string out;
+    for (char c : bytes)
+      out.push_back(static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD');
+    return out;
+  }
+  const std::string wide = RunIconv(cd, bytes, 1, std::string_view("\xFD\xFF", 2));
+  iconv_close(cd);
   std::u16string out(wide.size() / 2, u'\0');
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] = static_cast<char16_t>(static_cast<unsigned char>(wide[2 * i]) |
@@ -136,12 +193,57 @@ std::u16string PosixCodePages::Decode(std::string_view bytes, CodePage page) con
 std::string PosixCodePages::Encode(std::u16string_view text, CodePage page) const {
   const char* name = IconvName(page);
   if (name == nullptr) return Utf16ToUtf8(text);
+  const iconv_t cd = OpenConversion(name, "UTF-16LE", name);
+  if (cd == nullptr) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char16_t unit = text[i];
+      out.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+      // A surrogate pair is one character.
+      if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+          text[i + 1] <= 0xDFFF) {
+        ++i;
+      }
+    }
+    return out;
+  }
   std::string wide(text.size() * 2, '\0');
   for (std::size_t i = 0; i < text.size(); ++i) {
     wide[2 * i] = static_cast<char>(text[i] & 0xFF);
     wide[2 * i + 1] = static_cast<char>(text[i] >> 8);
   }
-  return RunIconv(name, "UTF-16LE", wide, 2, "?");
+  std::string out = RunIconv(cd, wide, 2, "?");
+  iconv_close(cd);
+  return out;
+}
+
+std::vector<std::string_view> PosixCodePages::SplitCharacters(std::string_view bytes,
+                                                              CodePage page) const {
+  const char* name = IconvName(page);
+  if (name == nullptr) return keyloom::SplitCharacters(bytes, kUtf8CodePage);
+  // Opened at the first byte beyond ASCII only: ASCII needs no conversion, and opening one
+  // loads a module of the C library.
+  iconv_t cd = nullptr;
+  bool tried = false;
+  std::vector<std::string_view> pieces;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // Every set a locale can have keeps ASCII's bytes as single characters; without the
+    // conversion nothing more is known, and each other byte stands alone.
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+      if (!tried) {
+        cd = OpenConversion("UTF-16LE", name, name);
+        tried = true;
+      }
+      if (cd != nullptr) length = CharacterLengthAt(cd, bytes.substr(i));
+      if (length == 0) length = 1;
+    }
+    pieces.push_back(bytes.substr(i, length));
+    i += length;
+  }
+  if (cd != nullptr) iconv_close(cd);
+  return pieces;
 }
 
 }  // namespace keyloom

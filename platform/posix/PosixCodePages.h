@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "bytestring/CodePage.h"
+#include "platform/TextWriter.h"
 
 namespace keyloom {
 
 class PosixCodePages final : public CodePageSystem {
  public:
-  // Both tags stand for `page`.
-  explicit PosixCodePages(CodePage page = kUtf8CodePage) : page_(page) {}
+  // Opens a conversion as iconv_open does, (iconv_t)-1 when it cannot.
+  using ConversionOpener = void* (*)(const char* to, const char* from);
+
+  // Both tags stand for `page`; conversions are opened by `opener`, iconv_open by default.
+  explicit PosixCodePages(CodePage page = kUtf8CodePage, ConversionOpener opener = nullptr);
   // Both tags stand for the character set `charset`, found as PageOfCharset finds it.
   static PosixCodePages ForCharset(std::string_view charset);
 
@@ -26,12 +30,26 @@ class PosixCodePages final : public CodePageSystem {
   CodePage OemCodePage() const override { return page_; }
   std::u16string Decode(std::string_view bytes, CodePage page) const override;
   std::string Encode(std::u16string_view text, CodePage page) const override;
+  std::vector<std::string_view> SplitCharacters(std::string_view bytes,
+                                                CodePage page) const override;
+
+  // Where the line goes that says a set's conversion cannot be opened, once for each set;
+  // without a writer the line is left out. While a conversion cannot be opened, ASCII passes
+  // unchanged and every other character becomes "?" (U+FFFD when decoding).
+  void ReportUnavailableTo(TextWriter* writer) { notices_ = writer; }
 
  private:
   // The iconv name of a page, or nullptr when it has none.
   const char* IconvName(CodePage page) const;
+  // The conversion from `from` to `to`, or nullptr after the notice that it is unavailable;
+  // the caller closes it.
+  void* OpenConversion(const char* to, const char* from, const char* set_name) const;
 
   CodePage page_;
+  ConversionOpener opener_;
+  TextWriter* notices_ = nullptr;
+  // The sets whose unavailable conversion has been reported.
+  mutable std::vector<std::string> reported_;
   // The character sets without a Windows number, in the order they were met.
   std::vector<std::string> own_sets_;
 };

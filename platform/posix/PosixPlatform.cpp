@@ -97,6 +97,7 @@ class PosixPlatform final : public ProcessPlatform {
   StartValues ReadStartValues() override {
     const std::string ctype_name = LocaleNameFromEnvironment("LC_CTYPE");
     code_pages_ = ReadConsoleCodePages(ctype_name);
+    code_pages_.ReportUnavailableTo(&StandardError());
     StartValues values;
     values.pid = static_cast<std::uint32_t>(::getpid());
     values.own_path = ReadOwnPath(code_pages_.AnsiCodePage());

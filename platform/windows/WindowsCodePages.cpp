@@ -6,6 +6,20 @@
 #include <string>
 
 namespace keyloom {
+namespace {
+
+std::size_t CharacterLengthAt(std::string_view bytes, CodePage page) {
+  constexpr std::size_t kLongest = 4;
+  for (std::size_t n = 1; n <= kLongest && n <= bytes.size(); ++n) {
+    if (::MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(n),
+                              nullptr, 0) > 0) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
 
 WindowsCodePages::WindowsCodePages()
     : ansi_(static_cast<CodePage>(::GetACP())), oem_(static_cast<CodePage>(::GetOEMCP())) {}
@@ -36,6 +50,22 @@ std::string WindowsCodePages::Encode(std::u16string_view text, CodePage page) co
   if (written <= 0) return std::string(text.size(), '?');
   out.resize(static_cast<std::size_t>(written));
   return out;
+}
+
+std::vector<std::string_view> WindowsCodePages::SplitCharacters(std::string_view bytes,
+                                                                CodePage page) const {
+  std::vector<std::string_view> pieces;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+      length = CharacterLengthAt(bytes.substr(i), page);
+      if (length == 0) length = 1;
+    }
+    pieces.push_back(bytes.substr(i, length));
+    i += length;
+  }
+  return pieces;
 }
 
 }  // namespace keyloom

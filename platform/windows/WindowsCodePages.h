@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "bytestring/CodePage.h"
 
@@ -24,6 +25,10 @@ class WindowsCodePages final : public CodePageSystem {
   // what the page cannot hold becomes the page's own default character ("?"). A page the
   // system does not know gives one "?" per UTF-16 unit.
   std::string Encode(std::u16string_view text, CodePage page) const override;
+  // A character is the fewest bytes (up to four, for GB18030) that MultiByteToWideChar takes
+  // whole with MB_ERR_INVALID_CHARS.
+  std::vector<std::string_view> SplitCharacters(std::string_view bytes,
+                                                CodePage page) const override;
 
  private:
   CodePage ansi_;

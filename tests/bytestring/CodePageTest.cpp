@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "bytestring/ByteString.h"
 #include "bytestring/Utf8.h"
 #include "tests/support/TestCodePages.h"
@@ -53,6 +56,34 @@ TEST(ByteStringAppend, KeepsBytesWhenBothTagsMeanUtf8) {
   ByteString ansi(std::string("x"), kAnsiCodePage);
   ansi.Append(ByteString(std::string("\xE9"), kUtf8CodePage));
   EXPECT_EQ(ansi.Bytes(), "x\xE9");
+}
+
+TEST(SplitCharacters, CutsTextIntoWholeCharactersOfItsPage) {
+  struct Case {
+    CodePage page;
+    std::string bytes;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {kUtf8CodePage,
+       "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+       {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}},
+      // Bytes of a broken sequence stand alone, each of them.
+      {kUtf8CodePage,
+       "\xE2\x82x\xFF\xF0\x9F\x98",
+       {"\xE2", "\x82", "x", "\xFF", "\xF0", "\x9F", "\x98"}},
+      {1252, "\xE9\x80z", {"\xE9", "\x80", "z"}},
+      // Shift_JIS: a two-byte hiragana, a one-byte katakana, and a lead byte cut off.
+      {932, "\x82\xA0\xB1\x82", {"\x82\xA0", "\xB1", "\x82"}},
+      {932, "", {}},
+  };
+  for (const Case& c : cases) {
+    const testing::UsingCodePage code_page(c.page);
+    std::vector<std::string> pieces;
+    for (std::string_view piece : SplitCharacters(c.bytes, kAnsiCodePage))
+      pieces.emplace_back(piece);
+    EXPECT_EQ(pieces, c.pieces) << "page " << c.page;
+  }
 }
 
 TEST(AsciiHelpers, MapOnlyAsciiLetters) {

@@ -1,16 +1,23 @@
 // What only a POSIX system does to the real program: a reader that goes away, an address-space
 // limit, file names in UTF-8, and the locale's character sets.
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "buildinfo/BuildConstants.h"
+#include "bytestring/ByteString.h"
+#include "digest/HashText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 
@@ -29,14 +36,38 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
+// `bytes` converted from one set to another by the C library, or nothing when any byte does
+// not convert.
+std::optional<std::string> Converted(const std::string& bytes, const char* from, const char* to) {
+  const iconv_t cd = ::iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(bytes.size() * 4 + 16, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t in_left = bytes.size();
+  char* dst = out.data();
+  std::size_t dst_left = out.size();
+  const std::size_t rc = ::iconv(cd, &in, &in_left, &dst, &dst_left);
+  ::iconv_close(cd);
+  if (rc == static_cast<std::size_t>(-1) || in_left != 0) return std::nullopt;
+  out.resize(out.size() - dst_left);
+  return out;
+}
+
+bool LocaleInstalled(const char* name) {
+  const locale_t available = ::newlocale(LC_ALL_MASK, name, locale_t{});
+  if (available == locale_t{}) return false;
+  ::freelocale(available);
+  return true;
+}
+
 // In a new process-id namespace the program is process 1 every time, as in many containers:
 // the default run then gives one output only, while -R gives a fresh one every run.
 TEST(PosixProgram, UnderOneProcessIdOnlySystemRandomRunsDiffer) {
   const std::string unshare = "/usr/bin/unshare";
   if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
   auto as_process_one = [&](const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--pid", "--fork", KeyloomBinaryPath(), "20", "-q", "-c",
-                                     "-p"};
+    std::vector<std::string> args = {"--pid", "--fork", KeyloomBinaryPath(), "20", "-q",
+                                     "-c",    "-p"};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunChild(unshare, args);
   };
@@ -180,6 +211,92 @@ TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
     EXPECT_EQ(run.exit_code, 99) << c.env.front();
     EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.env.front() << "\n" << run.out;
   }
+}
+
+// A custom password holds whole characters of the locale's set, one to four bytes each, and
+// its printed hash is that of its UTF-8 form.
+TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
+  struct Case {
+    const char* locale;
+    const char* charset;
+    std::vector<std::string> characters;  // in UTF-8
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "UTF-8", {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "#"}},
+      {"de_DE", "ISO-8859-1", {"\xC3\xA9", "\xC2\xA4", "#"}},
+      // Hiragana a, half-width katakana a and e acute: two, two and three bytes.
+      {"ja_JP.EUC-JP", "EUC-JP", {"\xE3\x81\x82", "\xEF\xBD\xB1", "\xC3\xA9", "#"}},
+      // E acute in two bytes, the grinning face in four.
+      {"zh_CN.GB18030", "GB18030", {"\xC3\xA9", "\xF0\x9F\x98\x80", "#"}},
+  };
+  for (const Case& c : cases) {
+    if (!LocaleInstalled(c.locale)) {
+      ADD_FAILURE() << "locale " << c.locale << " is not installed (Debian: locales-all)";
+      continue;
+    }
+    std::string set_utf8;
+    for (const std::string& ch : c.characters) set_utf8 += ch;
+    const std::optional<std::string> set = Converted(set_utf8, "UTF-8", c.charset);
+    ASSERT_TRUE(set) << c.charset;
+    const ChildResult run = RunChild(KeyloomBinaryPath(), {"300", "-q", "-c", "-u", *set},
+                                     {.environment = {std::string("LC_ALL=") + c.locale}});
+    EXPECT_EQ(run.exit_code, 0) << c.locale;
+    EXPECT_EQ(run.err, "") << c.locale;
+    // "300  SHA1  [hash] password"
+    const std::size_t open = run.out.find('[');
+    const std::size_t close = run.out.find("] ");
+    ASSERT_NE(open, std::string::npos) << run.out;
+    ASSERT_NE(close, std::string::npos) << run.out;
+    ASSERT_EQ(run.out.back(), '\n');
+    const std::string password = run.out.substr(close + 2, run.out.size() - close - 3);
+    const std::optional<std::string> utf8 = Converted(password, c.charset, "UTF-8");
+    ASSERT_TRUE(utf8) << c.locale << ": the password does not decode: " << password;
+    EXPECT_EQ(run.out.substr(open, close + 1 - open),
+              MakeHashText(ByteString(*utf8, kUtf8CodePage), "SHA1").Bytes())
+        << c.locale;
+    // Every character is a letter, a digit or one of the set; 300 draws choose the set's.
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < utf8->size();) {
+      const auto lead = static_cast<unsigned char>((*utf8)[i]);
+      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      const std::string ch = utf8->substr(i, length);
+      const bool alnum = length == 1 && std::isalnum(lead) != 0;
+      EXPECT_TRUE(alnum ||
+                  std::find(c.characters.begin(), c.characters.end(), ch) != c.characters.end())
+          << c.locale << ": " << ch;
+      if (!alnum) seen.insert(ch);
+      i += length;
+    }
+    EXPECT_EQ(seen.size(), c.characters.size()) << c.locale;
+  }
+}
+
+// With the C library's conversion modules out of reach (too few file descriptors to load
+// them), text beyond ASCII goes out as "?", ASCII as it is, and one line says so.
+TEST(PosixProgram, AnUnavailableConversionLosesNoAscii) {
+#ifdef KEYLOOM_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizers' run-time checks need descriptors of their own";
+#endif
+  const std::string prlimit = "/usr/bin/prlimit";
+  if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
+  if (!LocaleInstalled("de_DE")) {
+    FAIL() << "locale de_DE is not installed (Debian: locales-all)";
+  }
+  // Descriptor 3 is the only one the program may open: enough to load itself and the
+  // locale, one at a time, but not the conversion modules.
+  const ChildResult run = RunChild("/bin/sh",
+                                   {"-c", "exec 3>&- && exec " + prlimit + " --nofile=4 -- " +
+                                              Quoted(KeyloomBinaryPath()) + " 20"},
+                                   {.environment = {"LC_ALL=de_DE"}});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err,
+            "Conversion for the character set ISO-8859-1 is unavailable; characters beyond ASCII "
+            "are written as ?\n");
+  EXPECT_EQ(run.out.rfind("KEYLOOM v" KEYLOOM_EXPECTED_THREE_PART_VERSION " ", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(" - " KEYLOOM_EXPECTED_DESCRIPTION "\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n" KEYLOOM_EXPECTED_COMMENTS "\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Copyright ? "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" Pwd Length......... 20\n"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "bytestring/Utf8.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
 #include "platform/SystemRandom.h"
@@ -129,28 +132,78 @@ TEST_F(PasswordsTest, CustomPoolWithEmptySetHasSeventyTwoEntries) {
   EXPECT_EQ(pwd.Bytes(), expected);
 }
 
-TEST_F(PasswordsTest, HighInclusionByteBecomesQuestionMarkInSingleBytePage) {
-  code_page_.emplace(1252);
-  Seed(31);
-  const ByteString pwd = MakeCustomPassword(2000, ByteString(std::string("\xE9"), kAnsiCodePage));
-  Seed(31);
-  ReferenceDraws ref(31);
-  std::size_t marks = 0;
-  for (int i = 0; i < 2000; ++i) {
-    const std::int32_t r = ref.Below(74);
-    const bool high = r == 36 || r == 73;
-    EXPECT_EQ(pwd[static_cast<std::size_t>(i)] == '?', high) << i;
-    marks += high;
+// Each character of the inclusion set, in the ANSI code page, is one pool entry of as many
+// bytes as it takes, so a password holds whole characters and reads in that page; a byte that
+// begins no character of the page is an entry of its own. One draw per password character.
+TEST_F(PasswordsTest, EachCharacterOfTheInclusionSetIsOneWholeEntry) {
+  struct Entry {
+    std::string bytes;  // in the case's page
+    std::string utf8;   // the same character in UTF-8; U+FFFD for a byte that is none
+  };
+  struct Case {
+    CodePage page;
+    std::vector<Entry> set;
+  };
+  const std::string kNone = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      // One to four bytes: e acute, the euro sign, a grinning face, and an ASCII mark.
+      {kUtf8CodePage,
+       {{"\xC3\xA9", "\xC3\xA9"},
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"#", "#"}}},
+      // Raw bytes that neither begin nor continue a character, one U+FFFD each.
+      {kUtf8CodePage, {{"\xFF", kNone}, {"\xC0", kNone}, {"\x80", kNone}}},
+      // Windows-1252: e acute and the euro sign, one byte each.
+      {1252, {{"\xE9", "\xC3\xA9"}, {"\x80", "\xE2\x82\xAC"}}},
+      // Shift_JIS (932): hiragana a in two bytes, half-width katakana a in one.
+      {932, {{"\x82\xA0", "\xE3\x81\x82"}, {"\xB1", "\xEF\xBD\xB1"}, {"A", "A"}}},
+  };
+  for (const Case& c : cases) {
+    code_page_.reset();
+    code_page_.emplace(c.page);
+    std::string set;
+    std::vector<Entry> pool;
+    const auto add_ascii = [&pool](std::string_view letters) {
+      for (char ch : letters) pool.push_back({std::string(1, ch), std::string(1, ch)});
+    };
+    for (const Entry& e : c.set) set += e.bytes;
+    for (const char* letters : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"}) {
+      add_ascii(letters);
+      add_ascii("0123456789");
+      pool.insert(pool.end(), c.set.begin(), c.set.end());
+    }
+
+    Seed(77);
+    const ByteString pwd = MakeCustomPassword(500, ByteString(set, kAnsiCodePage));
+    ReferenceDraws ref(77);
+    std::string expected;
+    std::string expected_utf8;
+    for (int i = 0; i < 500; ++i) {
+      const Entry& e = pool[static_cast<std::size_t>(ref.Below(static_cast<int>(pool.size())))];
+      expected += e.bytes;
+      expected_utf8 += e.utf8;
+    }
+    EXPECT_EQ(pwd.Bytes(), expected) << "page " << c.page;
+    EXPECT_EQ(pwd.Tag(), kAnsiCodePage);
+    // Whole characters cannot run together into another one, nor can these raw bytes, so the
+    // password's UTF-8 form, which is what is hashed, is the characters drawn.
+    EXPECT_EQ(Utf16ToUtf8(pwd.ToUtf16()), expected_utf8) << "page " << c.page;
+    EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word()) << "one draw per character";
   }
-  EXPECT_EQ(pwd.Length(), 2000u);
-  EXPECT_GT(marks, 0u);
 }
 
-TEST_F(PasswordsTest, HighInclusionByteStaysWhenTheDefaultPageIsUtf8) {
-  Seed(31);
-  const ByteString pwd = MakeCustomPassword(2000, ByteString(std::string("\xE9"), kAnsiCodePage));
-  EXPECT_NE(pwd.View().find('\xE9'), std::string_view::npos);
-  EXPECT_EQ(pwd.View().find('?'), std::string_view::npos);
+// A set handed over in another code page is taken in the password's page first.
+TEST_F(PasswordsTest, AnInclusionSetInAnotherPageIsTakenInThePasswordsPage) {
+  code_page_.emplace(1252);
+  Seed(5);
+  const ByteString pwd =
+      MakeCustomPassword(300, ByteString(std::string("\xC3\xA9\xE2\x82\xAC"), kUtf8CodePage));
+  Seed(5);
+  const ByteString same =
+      MakeCustomPassword(300, ByteString(std::string("\xE9\x80"), kAnsiCodePage));
+  EXPECT_EQ(pwd.Bytes(), same.Bytes());
+  EXPECT_NE(pwd.View().find('\x80'), std::string_view::npos);
 }
 
 TEST_F(PasswordsTest, NonPositiveLengthGivesEmptyPasswordsAndDrawsNothing) {

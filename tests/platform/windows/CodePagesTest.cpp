@@ -1,8 +1,13 @@
 // The system's code-page conversions under Windows-1252 (the ANSI page Wine reports for an
-// English locale): the append rule of the generators and the UTF-8 form that is hashed.
+// English locale) and Shift_JIS (932): whole characters in custom passwords and the UTF-8
+// form that is hashed.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "bytestring/ByteString.h"
 #include "digest/HashText.h"
@@ -53,7 +58,7 @@ TEST(WindowsCodePages, AnUnknownPageLosesTheTextVisibly) {
   EXPECT_EQ(pages.Decode("ab", 12345), u"\uFFFD\uFFFD");
 }
 
-TEST(AppendRule, AHighByteBecomesAQuestionMarkUnder1252) {
+TEST(ByteStringAppend, ALoneUtf8ByteBecomesAQuestionMarkUnder1252) {
   testing::FakePlatform platform;
   platform.UseCodePage(1252);
   ByteString password(std::string("ab"), kAnsiCodePage);
@@ -62,34 +67,46 @@ TEST(AppendRule, AHighByteBecomesAQuestionMarkUnder1252) {
   EXPECT_EQ(password.Bytes(), "ab?#");
 }
 
-// A custom password from an inclusion set holding 0xE9, made twice from the same seed: under
-// UTF-8 the byte stands where it was chosen, under 1252 a question mark stands there.
-TEST(AppendRule, TheCustomPasswordShowsAQuestionMarkWhereverTheHighByteWasChosen) {
-  const ByteString inclusion(std::string("\xE9#"), kAnsiCodePage);
-  testing::FakePlatform platform;
+TEST(WindowsCodePages, SplitsTextIntoTheSystemsCharacters) {
+  const WindowsCodePages pages(1252, 932);
+  using Pieces = std::vector<std::string_view>;
+  EXPECT_EQ(pages.SplitCharacters("\xE9\x80z", 1252), (Pieces{"\xE9", "\x80", "z"}));
+  // Shift_JIS: hiragana a (two bytes), half-width katakana a (one), a lead byte cut off.
+  EXPECT_EQ(pages.SplitCharacters("\x82\xA0\xB1\x82", 932), (Pieces{"\x82\xA0", "\xB1", "\x82"}));
+  EXPECT_EQ(pages.SplitCharacters("", 932), Pieces{});
+}
 
+// A custom password from an inclusion set holding e acute and the ideograph "one", made from
+// the same seed under 1252 and 932: each stands whole wherever it was chosen, in the page's
+// own bytes, and the hash covers its UTF-8 form.
+TEST(CustomPassword, HoldsWholeCharactersOfTheAnsiPage) {
+  struct Case {
+    CodePage page;
+    std::string character;
+    std::string utf8;
+  };
+  const Case cases[] = {{1252, "\xE9", "\xC3\xA9"}, {932, "\x88\xEA", "\xE4\xB8\x80"}};
+  testing::FakePlatform platform;
   platform.UseCodePage(kUtf8CodePage);
   SeedRandom(20260101);
-  const std::string as_utf8 = MakeCustomPassword(400, inclusion).Bytes();
-
-  platform.UseCodePage(1252);
-  SeedRandom(20260101);
-  const std::string as_1252 = MakeCustomPassword(400, inclusion).Bytes();
-
-  ASSERT_EQ(as_utf8.size(), 400u);
-  ASSERT_EQ(as_1252.size(), 400u);
-  int high = 0;
-  for (std::size_t i = 0; i < as_utf8.size(); ++i) {
-    if (as_utf8[i] == '\xE9') {
-      ++high;
-      EXPECT_EQ(as_1252[i], '?') << i;
-    } else {
-      EXPECT_EQ(as_1252[i], as_utf8[i]) << i;
+  const std::string ascii = MakeCustomPassword(400, ByteString(std::string("#@"))).Bytes();
+  for (const Case& c : cases) {
+    platform.UseCodePage(c.page);
+    SeedRandom(20260101);
+    const ByteString pwd = MakeCustomPassword(400, ByteString(c.character + "@", kAnsiCodePage));
+    // The same draws with "#" in the character's place give the character's places.
+    std::string expected;
+    std::string expected_utf8;
+    for (char ch : ascii) {
+      expected += ch == '#' ? c.character : std::string(1, ch);
+      expected_utf8 += ch == '#' ? c.utf8 : std::string(1, ch);
     }
+    EXPECT_EQ(pwd.Bytes(), expected) << c.page;
+    EXPECT_NE(ascii.find('#'), std::string::npos);
+    EXPECT_EQ(MakeHashText(pwd, "SHA1").Bytes(),
+              MakeHashText(ByteString(expected_utf8, kUtf8CodePage), "SHA1").Bytes())
+        << c.page;
   }
-  // 0xE9 has weight 2 of 76; 400 draws choose it about 10 times.
-  EXPECT_GT(high, 0);
-  EXPECT_EQ(as_1252.find('\xE9'), std::string::npos);
 }
 
 TEST(HashText, A1252TextIsHashedAsItsUtf8Form) {
@@ -101,7 +118,7 @@ TEST(HashText, A1252TextIsHashedAsItsUtf8Form) {
             kSha1OfC3A9);
   EXPECT_EQ(MakeHashText(ByteString(std::string("\xC3\xA9"), kUtf8CodePage), "SHA1").Bytes(),
             kSha1OfC3A9);
-  // The question mark the append rule leaves is hashed as itself.
+  // A question mark is hashed as itself.
   EXPECT_EQ(MakeHashText(ByteString(std::string("?"), kAnsiCodePage), "SHA1").Bytes(),
             "[5bab61eb53176449e25c2c82f172b82cb13ffb9d]");
 }
