@@ -9,6 +9,9 @@
 # one command's runs after the other's, so on a busy machine many short repetitions
 # (REPEAT=15 RUNS=200) compare runs taken close together better than three long ones.
 #
+# A run with -R, which reads its words from the system's generator, is timed beside the same
+# run without it.
+#
 # Usage: bench/startup.sh [default-keyloom [static-keyloom]]
 #   defaults: build/release/keyloom and build/release-static/keyloom, built beforehand with
 #   cmake --preset release && cmake --build --preset release --target keyloom
@@ -38,7 +41,7 @@ export LC_ALL=C.UTF-8
 heavy='4096 -v -$:SHA3_512'
 commands=(
   "$work/floor" "$work/floor_cxx"
-  "$dynamic" "$dynamic $heavy" "$dynamic -q -s -p"
+  "$dynamic" "$dynamic $heavy" "$dynamic -q -s -p" "$dynamic 20" "$dynamic 20 -R"
   "$static" "$static $heavy" "$static -q -s -p"
   /bin/true "pwgen -s 16 1"
 )
@@ -98,6 +101,7 @@ goals = [  # what, ratio, limit, whether the limit itself still meets the goal
     ("static default run / pwgen", ratio("static", medians[pwgen]), 1.00, False),
     ("default default run / pwgen", ratio("default", medians[pwgen]), 1.00, False),
     ("static heaviest run / floor", ratio("static 4096 -v -$:SHA3_512", floor), 1.25, True),
+    ("default 20 -R / default 20", ratio("default 20 -R", medians["default 20"]), 1.05, True),
 ]
 print()
 for what, value, limit, inclusive in goals:

@@ -17,7 +17,8 @@ using digest_detail::WipeMemory;
 // ---- TMDBase ----
 
 TMDBase::TMDBase(std::int32_t state_words, std::int32_t digest_length)
-    : TBlockHash(digest_length, 64, -1), State(static_cast<std::size_t>(state_words), 0) {}
+    : TBlockHash(digest_length, kBlockLength, -1),
+      State(static_cast<std::size_t>(state_words), 0) {}
 
 void TMDBase::Reset() {
   // RFC 1321, section 3.3.

@@ -13,6 +13,8 @@ namespace keyloom {
 // MD-style engines: little-endian words and length field.
 class TMDBase : public TBlockHash, public ICryptoDigest {
  public:
+  static constexpr std::int32_t kBlockLength = 64;
+
   void Reset() override;
 
  protected:
@@ -25,7 +27,9 @@ class TMDBase : public TBlockHash, public ICryptoDigest {
 
 class TMD5 final : public TMDBase, public IBlockTransform {
  public:
-  TMD5() : TMDBase(4, 16) {}
+  static constexpr std::int32_t kDigestLength = 16;
+
+  TMD5() : TMDBase(4, kDigestLength) {}
   ByteString AlgorithmName() const override { return "TMD5"; }
   IDigestPtr Clone() const override;
 
@@ -35,6 +39,9 @@ class TMD5 final : public TMDBase, public IBlockTransform {
 
 class TSHA0 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
  public:
+  static constexpr std::int32_t kDigestLength = 20;
+  static constexpr std::int32_t kBlockLength = 64;
+
   TSHA0();
   ByteString AlgorithmName() const override { return "TSHA0"; }
   void Reset() override;
@@ -44,7 +51,7 @@ class TSHA0 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
   // The engine on the block function `blocks`, which must compress as this class's
   // ExpandSchedule says.
   explicit TSHA0(digest_detail::TBlocks32 blocks)
-      : TBlockHash(20, 64, -1), State(5, 0), blocks_(blocks) {}
+      : TBlockHash(kDigestLength, kBlockLength, -1), State(5, 0), blocks_(blocks) {}
   void AppendPadding() override;
   void CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) override;
   THashBytes ReadOutDigest() override;

@@ -52,7 +52,7 @@ TSHA2_256Base::TSHA2_256Base(std::int32_t digest_length)
     : TSHA2_256Base(digest_length, FastestPath(digest_detail::kShaExtensionPaths)) {}
 
 TSHA2_256Base::TSHA2_256Base(std::int32_t digest_length, std::size_t path)
-    : TBlockHash(digest_length, 64, -1), State(8, 0), blocks_(kSha256Blocks[path]) {}
+    : TBlockHash(digest_length, kBlockLength, -1), State(8, 0), blocks_(kSha256Blocks[path]) {}
 
 void TSHA2_256Base::AppendPadding() {
   AppendLengthPadding(8, true);
@@ -89,7 +89,7 @@ TSHA2_512Base::TSHA2_512Base(std::int32_t digest_length)
     : TSHA2_512Base(digest_length, FastestPath(digest_detail::kSha512Paths)) {}
 
 TSHA2_512Base::TSHA2_512Base(std::int32_t digest_length, std::size_t path)
-    : TBlockHash(digest_length, 128, -1), State(8, 0), blocks_(kSha512Blocks[path]) {}
+    : TBlockHash(digest_length, kBlockLength, -1), State(8, 0), blocks_(kSha512Blocks[path]) {}
 
 void TSHA2_512Base::AppendPadding() {
   AppendLengthPadding(16, true);

@@ -11,6 +11,9 @@
 namespace keyloom {
 
 class TSHA2_256Base : public TBlockHash, public ICryptoDigest, public IBlockTransform {
+ public:
+  static constexpr std::int32_t kBlockLength = 64;
+
  protected:
   // `path` indexes digest_detail::kShaExtensionPaths; without it the fastest this processor runs.
   explicit TSHA2_256Base(std::int32_t digest_length);
@@ -26,8 +29,10 @@ class TSHA2_256Base : public TBlockHash, public ICryptoDigest, public IBlockTran
 
 class TSHA2_256 final : public TSHA2_256Base {
  public:
-  TSHA2_256() : TSHA2_256Base(32) {}
-  explicit TSHA2_256(std::size_t path) : TSHA2_256Base(32, path) {}
+  static constexpr std::int32_t kDigestLength = 32;
+
+  TSHA2_256() : TSHA2_256Base(kDigestLength) {}
+  explicit TSHA2_256(std::size_t path) : TSHA2_256Base(kDigestLength, path) {}
   ByteString AlgorithmName() const override { return "TSHA2_256"; }
   void Reset() override;
   IDigestPtr Clone() const override;
@@ -37,6 +42,9 @@ class TSHA2_256 final : public TSHA2_256Base {
 };
 
 class TSHA2_512Base : public TBlockHash, public ICryptoDigest, public IBlockTransform {
+ public:
+  static constexpr std::int32_t kBlockLength = 128;
+
  protected:
   // `path` indexes digest_detail::kSha512Paths; without it the fastest this processor runs.
   explicit TSHA2_512Base(std::int32_t digest_length);
@@ -54,8 +62,10 @@ class TSHA2_512Base : public TBlockHash, public ICryptoDigest, public IBlockTran
 
 class TSHA2_384 final : public TSHA2_512Base {
  public:
-  TSHA2_384() : TSHA2_512Base(48) {}
-  explicit TSHA2_384(std::size_t path) : TSHA2_512Base(48, path) {}
+  static constexpr std::int32_t kDigestLength = 48;
+
+  TSHA2_384() : TSHA2_512Base(kDigestLength) {}
+  explicit TSHA2_384(std::size_t path) : TSHA2_512Base(kDigestLength, path) {}
   ByteString AlgorithmName() const override { return "TSHA2_384"; }
   void Reset() override;
   IDigestPtr Clone() const override;
@@ -66,8 +76,10 @@ class TSHA2_384 final : public TSHA2_512Base {
 
 class TSHA2_512 final : public TSHA2_512Base {
  public:
-  TSHA2_512() : TSHA2_512Base(64) {}
-  explicit TSHA2_512(std::size_t path) : TSHA2_512Base(64, path) {}
+  static constexpr std::int32_t kDigestLength = 64;
+
+  TSHA2_512() : TSHA2_512Base(kDigestLength) {}
+  explicit TSHA2_512(std::size_t path) : TSHA2_512Base(kDigestLength, path) {}
   ByteString AlgorithmName() const override { return "TSHA2_512"; }
   void Reset() override;
   IDigestPtr Clone() const override;

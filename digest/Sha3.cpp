@@ -33,7 +33,7 @@ TSHA3::TSHA3(std::uint8_t digest_length)
     : TSHA3(digest_length, digest_detail::FastestPath(digest_detail::kKeccakPaths)) {}
 
 TSHA3::TSHA3(std::uint8_t digest_length, std::size_t path)
-    : TBlockHash(digest_length, 200 - 2 * digest_length, -1),
+    : TBlockHash(digest_length, RateFor(digest_length), -1),
       State(25, 0),
       permutation_(kPermutations[path]) {}
 

@@ -16,8 +16,13 @@ class TSHA3 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
   void Reset() override;
 
  protected:
-  // The block is the sponge's rate, 200 - 2 * digest_length bytes. `path` indexes
-  // digest_detail::kKeccakPaths; without it the fastest this processor runs.
+  // The sponge's rate, the block: the 200-byte state less a capacity of twice the digest
+  // (FIPS 202, section 6.1).
+  static constexpr std::int32_t RateFor(std::int32_t digest_length) {
+    return 200 - 2 * digest_length;
+  }
+
+  // `path` indexes digest_detail::kKeccakPaths; without it the fastest this processor runs.
   explicit TSHA3(std::uint8_t digest_length);
   TSHA3(std::uint8_t digest_length, std::size_t path);
   void AppendPadding() override;
@@ -35,24 +40,33 @@ class TSHA3 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
 
 class TSHA3_256 final : public TSHA3 {
  public:
-  TSHA3_256() : TSHA3(32) {}
-  explicit TSHA3_256(std::size_t path) : TSHA3(32, path) {}
+  static constexpr std::int32_t kDigestLength = 32;
+  static constexpr std::int32_t kBlockLength = RateFor(kDigestLength);
+
+  TSHA3_256() : TSHA3(kDigestLength) {}
+  explicit TSHA3_256(std::size_t path) : TSHA3(kDigestLength, path) {}
   ByteString AlgorithmName() const override { return "TSHA3_256"; }
   IDigestPtr Clone() const override;
 };
 
 class TSHA3_384 final : public TSHA3 {
  public:
-  TSHA3_384() : TSHA3(48) {}
-  explicit TSHA3_384(std::size_t path) : TSHA3(48, path) {}
+  static constexpr std::int32_t kDigestLength = 48;
+  static constexpr std::int32_t kBlockLength = RateFor(kDigestLength);
+
+  TSHA3_384() : TSHA3(kDigestLength) {}
+  explicit TSHA3_384(std::size_t path) : TSHA3(kDigestLength, path) {}
   ByteString AlgorithmName() const override { return "TSHA3_384"; }
   IDigestPtr Clone() const override;
 };
 
 class TSHA3_512 final : public TSHA3 {
  public:
-  TSHA3_512() : TSHA3(64) {}
-  explicit TSHA3_512(std::size_t path) : TSHA3(64, path) {}
+  static constexpr std::int32_t kDigestLength = 64;
+  static constexpr std::int32_t kBlockLength = RateFor(kDigestLength);
+
+  TSHA3_512() : TSHA3(kDigestLength) {}
+  explicit TSHA3_512(std::size_t path) : TSHA3(kDigestLength, path) {}
   ByteString AlgorithmName() const override { return "TSHA3_512"; }
   IDigestPtr Clone() const override;
 };

@@ -11,6 +11,7 @@
 #include "generation/Guid.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "generation/WordSource.h"
 #include "platform/UnhandledReport.h"
 
 namespace keyloom {
@@ -95,6 +96,14 @@ ExitCode RunKeyloom(Platform& platform) {
     platform.StandardError().Line("Exclusion set leaves no characters to choose from");
     return RefuseParameters(platform, build_info, settings);
   }
+
+  // With -R every word comes from the system's generator, and the seed stored above plays no
+  // part. Its first block is fetched before anything is printed, so that a source that fails
+  // leaves nothing on standard output; the words it gave are wiped when the run ends.
+  SystemWordSource system_words(platform);
+  const ScopedWordSource words(TheRandomSource(),
+                               settings.SystemRandomOn ? &system_words : nullptr);
+  if (settings.SystemRandomOn) TheRandomSource().PendingWords();
 
   ExitCode code = ExitCode::Success;
   if (settings.HeaderOn && !ShowBanner(platform, build_info, settings.BuildInfoOn)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "digest/HashEngines.h"
 #include "generation/Passwords.h"
 
 namespace keyloom {
@@ -41,9 +42,7 @@ OptionStop SelectHashName(RunSettings& s, const Args& a) {
     s.ParamsValid = false;
     return OptionStop::UnknownHashName;
   }
-  s.HashName = a.rest;
-  if (s.HashName == "SHA2") s.HashName = "SHA2_256";
-  if (s.HashName == "SHA3") s.HashName = "SHA3_384";
+  s.HashName = ByteString(std::string(CanonicalHashName(a.rest.View())));
   s.HashNameColumn = s.HashName + kColumnGap;
   return OptionStop::None;
 }
@@ -122,6 +121,11 @@ OptionStop Verbose(RunSettings& s, const Args&) {
   return OptionStop::None;
 }
 
+OptionStop SystemRandom(RunSettings& s, const Args&) {
+  s.SystemRandomOn = true;
+  return OptionStop::None;
+}
+
 OptionStop Quiet(RunSettings& s, const Args&) {
   s.HeaderOn = false;
   for (ByteString& label : s.Labels) label = ByteString();
@@ -152,6 +156,7 @@ constexpr OptionRow kRows[] = {
     {{"-F", "/F"}, kPrefix, kAlone, FullOutput},
     {{"-V", "/V"}, kPrefix, kAlone, Verbose},
     {{"-Q", "/Q"}, kPrefix, kAlone, Quiet},
+    {{"-R", "/R"}, kPrefix, kAlone, SystemRandom},
 };
 
 bool Matches(const OptionRow& row, std::string_view argument) {

@@ -1,5 +1,7 @@
 #include "frontend/RunSettings.h"
 
+#include "digest/HashEngines.h"
+
 namespace keyloom {
 
 ReportLabels DefaultLabels() {
@@ -14,8 +16,9 @@ ReportLabels DefaultLabels() {
 }
 
 TStringArray HashNames() {
-  return {"SHA3_512", "SHA3_384", "SHA3_256", "SHA3", "SHA2_512", "SHA2_384", "SHA2_256",
-          "SHA512",   "SHA384",   "SHA256",   "SHA2", "SHA1",     "MD5"};
+  TStringArray names;
+  for (const THashEngineName& entry : HashEngineNames) names.emplace_back(std::string(entry.Name));
+  return names;
 }
 
 }  // namespace keyloom

@@ -65,6 +65,8 @@ struct RunSettings {
   bool OneLineOn = false;
   bool FullOn = false;
   bool VerboseOn = false;
+  // Every word drawn comes from the operating system's generator instead of MT19937.
+  bool SystemRandomOn = false;
   ByteString ExclusionSet = DefaultExclusionSet();
   ByteString InclusionSet;
   CharSetMode Mode = CharSetMode::Default;
@@ -81,7 +83,7 @@ struct RunResults {
       GuidHash;
 };
 
-// The thirteen accepted hash names, in the order they are listed.
+// The accepted hash names, in the order they are listed: those of the engine catalogue.
 TStringArray HashNames();
 
 }  // namespace keyloom

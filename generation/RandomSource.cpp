@@ -1,9 +1,18 @@
 #include "generation/RandomSource.h"
 
 #include "generation/Regenerate.h"
-#include "platform/CpuFeatures.h"
 
 namespace keyloom {
+namespace {
+
+// Writes through a volatile pointer, so that the stores are kept although nothing reads the
+// words again.
+void Wipe(std::span<std::uint32_t> words) {
+  volatile std::uint32_t* const p = words.data();
+  for (std::size_t i = 0; i < words.size(); ++i) p[i] = 0;
+}
+
+}  // namespace
 
 void RandomSource::BuildState(std::uint32_t seed) {
   // init_genrand of the reference implementation.
@@ -17,16 +26,17 @@ void RandomSource::BuildState(std::uint32_t seed) {
 void RandomSource::Regenerate() {
   using namespace generation_detail;
   static_assert(kWords == kStateWords);
-#if defined(KEYLOOM_REGENERATE_AVX2)
-  if (CpuFeatures().Avx2) {
-    RegenerateAvx2(state_.data(), words_.data());
-    return;
-  }
-#endif
-  RegeneratePortable(state_.data(), words_.data());
+  static const TRegenerate regenerate =
+      RegenerationOnPath(digest_detail::FastestPath(kRegeneratePaths));
+  regenerate(state_.data(), words_.data());
 }
 
 void RandomSource::Refill() {
+  if (source_ != nullptr) {
+    source_->FillWords(words_);
+    position_ = 0;
+    return;
+  }
   if (random_seed_ != seen_seed_ || position_ > kWords) {
     BuildState(random_seed_);
     random_seed_ = ~random_seed_;
@@ -34,6 +44,15 @@ void RandomSource::Refill() {
   }
   Regenerate();
   position_ = 0;
+}
+
+void RandomSource::UseWordSource(WordSource* source) {
+  if (source == source_) return;
+  // A state that was built goes on with a regeneration; one never built is built first.
+  if (source_ == nullptr) resume_position_ = position_ > kWords ? kWords + 1 : kWords;
+  Wipe(words_);
+  source_ = source;
+  position_ = source_ != nullptr ? kWords : resume_position_;
 }
 
 RandomSource& TheRandomSource() {

@@ -1,11 +1,14 @@
-// The program's one pseudo-random source: MT19937 (Matsumoto and Nishimura, 1998) with the
-// reference init_genrand, twist and tempering, built from its seed at the first draw.
+// The program's one random source: MT19937 (Matsumoto and Nishimura, 1998) with the
+// reference init_genrand, twist and tempering, built from its seed at the first draw; or,
+// while one is attached, a WordSource that hands out blocks of words in its place.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "generation/WordSource.h"
 
 namespace keyloom {
 
@@ -31,14 +34,23 @@ class RandomSource {
   // in 0..n-1 for n > 0. Always consumes exactly one word.
   std::int32_t RandomBelow(std::int32_t n);
 
+  // Takes every further word from `source`, a block of 624 at a time, until it is called
+  // with nullptr; MT19937 and its seed rest meanwhile and then go on from a fresh
+  // regeneration. Words not yet drawn are dropped either way, and wiped from memory. Naming
+  // the source already in force changes nothing.
+  void UseWordSource(WordSource* source);
+
   std::uint32_t RandomSeed() const { return random_seed_; }
   std::uint32_t SeenSeed() const { return seen_seed_; }
 
  private:
-  // True when the next word is a tempered word of a state built from the seed in force.
-  bool Ready() const { return random_seed_ == seen_seed_ && position_ < kWords; }
-  // Builds the state when the seed changed or was never used, and regenerates it: after 624
-  // words, and right after a build.
+  // True when the next word is pending: from the attached source, or a tempered word of a
+  // state built from the seed in force.
+  bool Ready() const {
+    return position_ < kWords && (source_ != nullptr || random_seed_ == seen_seed_);
+  }
+  // Fetches the next block from the attached source; otherwise builds the state when the seed
+  // changed or was never used, and regenerates it: after 624 words, and right after a build.
   void Refill();
   void BuildState(std::uint32_t seed);
   // The reference twist of all 624 words, then the tempering of each into words_.
@@ -50,6 +62,23 @@ class RandomSource {
   int position_ = kWords + 1;                  // 625: the state was never built
   std::uint32_t random_seed_ = 0;
   std::uint32_t seen_seed_ = 0;
+  WordSource* source_ = nullptr;
+  int resume_position_ = kWords + 1;  // where MT19937 goes on once the source is let go
+};
+
+// Attaches a word source to a random source for one scope: the words it gave are wiped and
+// MT19937 is back in force when the scope ends, also when it ends by an error.
+class ScopedWordSource {
+ public:
+  ScopedWordSource(RandomSource& random, WordSource* source) : random_(random) {
+    random_.UseWordSource(source);
+  }
+  ~ScopedWordSource() { random_.UseWordSource(nullptr); }
+  ScopedWordSource(const ScopedWordSource&) = delete;
+  ScopedWordSource& operator=(const ScopedWordSource&) = delete;
+
+ private:
+  RandomSource& random_;
 };
 
 // The scaling of RandomBelow: floor(m * word / 2^32), m = n, or n + 1 when n is negative.

@@ -1,5 +1,9 @@
 #include "generation/Regenerate.h"
 
+#include <iterator>
+
+#include "platform/CpuFeatures.h"
+
 namespace keyloom::generation_detail {
 namespace {
 
@@ -31,8 +35,6 @@ namespace {
   }
 }
 
-}  // namespace
-
 void RegeneratePortable(std::uint32_t* state, std::uint32_t* words) {
   TwistAndTemper(state, words);
 }
@@ -42,5 +44,24 @@ __attribute__((target("avx2"))) void RegenerateAvx2(std::uint32_t* state, std::u
   TwistAndTemper(state, words);
 }
 #endif
+
+// Index for index the paths of kRegeneratePaths.
+constexpr TRegenerate kRegenerations[] = {
+    &RegeneratePortable,
+#if defined(KEYLOOM_REGENERATE_AVX2)
+    &RegenerateAvx2,
+#endif
+};
+static_assert(std::size(kRegenerations) == std::size(kRegeneratePaths));
+
+}  // namespace
+
+bool RunsAvx2() {
+  return CpuFeatures().Avx2;
+}
+
+TRegenerate RegenerationOnPath(std::size_t path) {
+  return kRegenerations[path];
+}
 
 }  // namespace keyloom::generation_detail

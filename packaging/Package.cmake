@@ -63,8 +63,10 @@ each next to its hash: MD5, SHA-1, SHA-2 or SHA-3, computed by the program
 itself. Options choose the layout, from a labelled report to one line ready
 for a script, and the characters a password may hold.
 .
-The passwords come from a pseudo-random generator seeded with the process id:
-they suit test data and placeholders, not secrets that must resist an attacker.")
+By default the passwords come from a pseudo-random generator seeded with the
+process id: reproducible, and fit for test data and placeholders only. With
+the option -R every character comes from the system's cryptographic random
+generator instead, for passwords nobody can recompute.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -6,6 +6,7 @@ complete -c keyloom -o h2 -o '??' -d 'Show the banner with build information and
 complete -c keyloom -o info -d 'Show the banner with build information and stop'
 complete -c keyloom -o d -d 'Add the build line to the banner'
 complete -c keyloom -o q -d 'No banner and no labels'
+complete -c keyloom -o r -d "Every character from the system's random generator"
 complete -c keyloom -o s -o a -d 'Simple passwords only, with length and hash name columns'
 complete -c keyloom -o c -d 'The complex password only, with columns'
 complete -c keyloom -o g -d 'The GUID only, without hashes'

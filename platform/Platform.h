@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "bytestring/ByteString.h"
 #include "bytestring/CodePage.h"
@@ -34,6 +36,10 @@ class Platform {
 
   // The identifier of the running process, read once at start-up.
   virtual std::uint32_t ProcessId() const = 0;
+
+  // Fills `bytes` from the operating system's cryptographic random generator, or raises
+  // EOSError (platform/SystemRandom.h) naming the call and the system's error.
+  virtual void ReadSystemRandom(std::span<std::byte> bytes) = 0;
 
   virtual TextWriter& StandardOutput() = 0;
   virtual TextWriter& StandardError() = 0;

@@ -1,5 +1,7 @@
 #include "platform/ProcessPlatform.h"
 
+#include "platform/SystemRandom.h"
+
 namespace keyloom {
 
 ProcessPlatform::ProcessPlatform(int argc, char** argv, ByteSink& out, ByteSink& err,
@@ -13,6 +15,10 @@ void ProcessPlatform::Start() {
   values_ = ReadStartValues();
   out_.SetOutputPage(values_.console_page);
   err_.SetOutputPage(values_.console_page);
+}
+
+void ProcessPlatform::ReadSystemRandom(std::span<std::byte> bytes) {
+  keyloom::ReadSystemRandom(bytes);
 }
 
 ByteString ProcessPlatform::Argument(int index) const {

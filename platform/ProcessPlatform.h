@@ -23,6 +23,7 @@ class ProcessPlatform : public Platform {
   int ArgumentCount() const override { return argc_ > 1 ? argc_ - 1 : 0; }
   ByteString Argument(int index) const override;
   std::uint32_t ProcessId() const override { return values_.pid; }
+  void ReadSystemRandom(std::span<std::byte> bytes) override;
   TextWriter& StandardOutput() override { return out_; }
   TextWriter& StandardError() override { return err_; }
   CodePage ConsoleOutputCodePage() const override { return values_.console_page; }

@@ -3,12 +3,13 @@
 # memory, so the linker puts it near the end of the file, beside the section headers that a
 # reader finds it by; its "R" flag keeps it through --gc-sections, as nothing refers to it.
 #
-# keyloom_write_version_block(<output.cpp>
-#     [TRANSLATIONS <LLLLCCCC>...]
-#     [TABLE <LLLLCCCC> [<key>=<value>]...]...)
+# keyloom_write_version_block(<output.cpp> <version-information arguments>...)
 #
-# Each entry is split at its first "="; keys may not be empty. The file is rewritten only
-# when its content changes.
+# The arguments are read by keyloom_parse_version_arguments (VersionArguments.cmake); the
+# block holds the translations and the tables, and has no place for FILE_VERSION or ICON. The
+# file is rewritten only when its content changes.
+
+include(${CMAKE_CURRENT_LIST_DIR}/VersionArguments.cmake)
 
 set(KEYLOOM_VERSION_SECTION ".keyloom.version")
 set(KEYLOOM_VERSION_BLOCK_MAGIC "KeyloomVersionInfo/1")
@@ -26,47 +27,25 @@ function(_keyloom_block_string out_var text)
 endfunction()
 
 function(keyloom_write_version_block output)
+  keyloom_parse_version_arguments(info ${ARGN})
   set(bytes "")
-  set(translations "")
-  set(mode "")
   set(tables_part "")
-  set(in_table FALSE)
-  foreach(arg IN LISTS ARGN)
-    if(arg STREQUAL "TRANSLATIONS")
-      set(mode "translations")
-    elseif(arg STREQUAL "TABLE")
-      if(in_table)
-        _keyloom_block_string(tables_part "")
-      endif()
-      _keyloom_block_string(tables_part "StringTable")
-      set(mode "table_name")
-      set(in_table TRUE)
-    elseif(mode STREQUAL "translations")
-      list(APPEND translations "${arg}")
-    elseif(mode STREQUAL "table_name")
-      _keyloom_block_string(tables_part "${arg}")
-      set(mode "entries")
-    elseif(mode STREQUAL "entries")
-      string(FIND "${arg}" "=" eq)
-      if(eq LESS 1)
-        message(FATAL_ERROR "Version entry without a key: '${arg}'")
-      endif()
-      string(SUBSTRING "${arg}" 0 ${eq} key)
-      math(EXPR value_start "${eq} + 1")
-      string(SUBSTRING "${arg}" ${value_start} -1 value)
+  set(index 0)
+  foreach(name IN LISTS info_TABLES)
+    _keyloom_block_string(tables_part "StringTable")
+    _keyloom_block_string(tables_part "${name}")
+    foreach(entry IN LISTS info_TABLE_${index})
+      keyloom_split_version_entry("${entry}" key value)
       _keyloom_block_string(tables_part "${key}")
       _keyloom_block_string(tables_part "${value}")
-    else()
-      message(FATAL_ERROR "Unexpected argument '${arg}' for keyloom_write_version_block")
-    endif()
-  endforeach()
-  if(in_table)
+    endforeach()
     _keyloom_block_string(tables_part "")
-  endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
 
   _keyloom_block_string(bytes "${KEYLOOM_VERSION_BLOCK_MAGIC}")
   _keyloom_block_string(bytes "Translation")
-  foreach(translation IN LISTS translations)
+  foreach(translation IN LISTS info_TRANSLATIONS)
     _keyloom_block_string(bytes "${translation}")
   endforeach()
   _keyloom_block_string(bytes "")

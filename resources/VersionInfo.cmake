@@ -7,7 +7,7 @@
 set(KEYLOOM_VERSION_FILE_VERSION "1.0.0.1")
 set(KEYLOOM_VERSION_FILE_DESCRIPTION "Random password generator with secure hashes")
 set(KEYLOOM_VERSION_COMPANY_NAME "Keyloom")
-set(KEYLOOM_VERSION_COMMENTS "Passwords, a GUID and their hashes, fresh on every run")
+set(KEYLOOM_VERSION_COMMENTS "Add -R for passwords from the system's random source")
 set(KEYLOOM_VERSION_LEGAL_COPYRIGHT "© 2023 Keyloom")
 set(KEYLOOM_VERSION_PRODUCT_NAME "Keyloom")
 set(KEYLOOM_VERSION_ORIGINAL_FILENAME "keyloom")

@@ -14,9 +14,8 @@ endif()
 
 set(keyloom_package_name keyloom-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
 set(keyloom_package_inputs
-  ${PROJECT_SOURCE_DIR}/README.md
+  ${CMAKE_CURRENT_LIST_DIR}/README.txt
   ${PROJECT_SOURCE_DIR}/LICENSE
-  ${PROJECT_SOURCE_DIR}/docs/keyloom.1
   ${CMAKE_CURRENT_LIST_DIR}/keyloom.wxs
   ${CMAKE_CURRENT_LIST_DIR}/make-packages.sh)
 add_custom_command(

@@ -15,11 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "bytestring/Utf8.h"
+#include "platform/VersionTables.h"
+
 namespace keyloom {
 namespace {
 
-// What a version entry may hold in all, key and "=" included.
-constexpr std::size_t kMaxEntryCharacters = 255;
 // The running program, whatever name it was started by.
 constexpr const char* kOwnExecutable = "/proc/self/exe";
 
@@ -230,14 +231,10 @@ std::string_view ReadElfSection(FileBytes& file, std::string_view wanted) {
   Fail("No version information");
 }
 
-struct StringTable {
-  std::string name;
-  std::vector<std::pair<std::string, std::string>> entries;
-};
-
+// The block's texts are UTF-8; the tables hold them as UTF-16, as a version resource does.
 struct VersionBlock {
-  std::vector<std::string> translations;
-  std::vector<StringTable> tables;
+  std::u16string first_translation;  // empty when the list is
+  std::vector<VersionStringTable> tables;
 };
 
 // The NUL-ended strings of a block, one after the other.
@@ -262,29 +259,19 @@ VersionBlock ParseBlock(std::string_view bytes) {
   if (in.Next() != kBlockMagic) Fail("Not a version block");
   if (in.Next() != kTranslationTag) Fail("Version block without translation list");
   VersionBlock block;
-  for (std::string_view t = in.Next(); !t.empty(); t = in.Next())
-    block.translations.emplace_back(t);
+  for (std::string_view t = in.Next(); !t.empty(); t = in.Next()) {
+    if (block.first_translation.empty()) block.first_translation = Utf8ToUtf16(t);
+  }
   for (std::string_view tag = in.Next(); !tag.empty(); tag = in.Next()) {
     if (tag != kTableTag) Fail("Unknown part in version block");
-    StringTable table;
-    table.name = in.Next();
+    VersionStringTable table;
+    table.name = Utf8ToUtf16(in.Next());
     for (std::string_view key = in.Next(); !key.empty(); key = in.Next()) {
-      table.entries.emplace_back(std::string(key), std::string(in.Next()));
+      table.entries.emplace_back(Utf8ToUtf16(key), Utf8ToUtf16(in.Next()));
     }
     block.tables.push_back(std::move(table));
   }
   return block;
-}
-
-// The first `limit` characters of UTF-8 text; a character is a lead byte with its
-// continuation bytes.
-std::string FirstCharacters(const std::string& utf8, std::size_t limit) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-    if (!continuation && count++ == limit) return utf8.substr(0, i);
-  }
-  return utf8;
 }
 
 class ElfVersionInfo final : public TFileVersionInfo {
@@ -298,21 +285,7 @@ class ElfVersionInfo final : public TFileVersionInfo {
     const bool own = !own_path_.Empty() && path_ == own_path_;
     FileBytes file(own ? std::string(kOwnExecutable) : path_.Bytes());
     const VersionBlock block = ParseBlock(ReadElfSection(file, kVersionSectionName));
-    if (block.tables.empty()) Fail("No string table in the version information");
-
-    const StringTable* chosen = &block.tables.front();
-    if (!block.translations.empty()) {
-      for (const StringTable& table : block.tables) {
-        if (SameTextAscii(table.name, block.translations.front())) {
-          chosen = &table;
-          break;
-        }
-      }
-    }
-    for (const auto& [key, value] : chosen->entries) {
-      const std::string entry = FirstCharacters(key + "=" + value, kMaxEntryCharacters);
-      entries_.push_back(ByteString(entry, kUtf8CodePage).ConvertedTo(kAnsiCodePage));
-    }
+    entries_ = ChooseVersionEntries(block.tables, block.first_translation);
   }
 
   ByteString Value(const ByteString& key) const override { return FindEntryValue(entries_, key); }

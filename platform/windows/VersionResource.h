@@ -3,18 +3,12 @@
 // cannot list them, so the tables and their entries are enumerated here.
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-namespace keyloom {
+#include "platform/VersionTables.h"
 
-struct VersionStringTable {
-  std::u16string name;  // language and code page, "LLLLCCCC" in hexadecimal
-  std::vector<std::pair<std::u16string, std::u16string>> entries;  // key, value
-};
+namespace keyloom {
 
 // The string tables of every StringFileInfo block of `block`, in the order they stand. A
 // value ends at its first NUL or at the end of its entry. Throws EVersionInfoError when the

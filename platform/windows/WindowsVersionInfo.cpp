@@ -12,8 +12,6 @@
 namespace keyloom {
 namespace {
 
-// What one entry, "key=value", may hold in all.
-constexpr std::size_t kMaxEntryCharacters = 255;
 // The resource type and identifier of a program's version resource (RT_VERSION, 1).
 constexpr WORD kVersionResourceType = 16;
 constexpr WORD kVersionResourceId = 1;
@@ -73,18 +71,6 @@ std::u16string FirstTranslation(std::vector<char>& resource) {
   return std::u16string(text, text + 8);
 }
 
-bool SameNameNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char16_t x = a[i];
-    char16_t y = b[i];
-    if (x >= u'a' && x <= u'z') x = static_cast<char16_t>(x - 32);
-    if (y >= u'a' && y <= u'z') y = static_cast<char16_t>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
 class WindowsVersionInfo final : public TFileVersionInfo {
  public:
   explicit WindowsVersionInfo(ByteString own_path) : own_path_(std::move(own_path)) {}
@@ -97,23 +83,7 @@ class WindowsVersionInfo final : public TFileVersionInfo {
     std::vector<char> resource = own ? ReadOwnResource() : ReadFileResource(path_);
     const std::vector<VersionStringTable> tables =
         ReadVersionStringTables(std::string_view(resource.data(), resource.size()));
-    if (tables.empty()) Fail("No string table in the version information");
-
-    const std::u16string translation = FirstTranslation(resource);
-    const VersionStringTable* chosen = &tables.front();
-    if (!translation.empty()) {
-      for (const VersionStringTable& table : tables) {
-        if (SameNameNoCase(table.name, translation)) {
-          chosen = &table;
-          break;
-        }
-      }
-    }
-    for (const auto& [key, value] : chosen->entries) {
-      std::u16string entry = key + u"=" + value;
-      if (entry.size() > kMaxEntryCharacters) entry.resize(kMaxEntryCharacters);
-      entries_.emplace_back(EncodeFromUtf16(entry, kAnsiCodePage), kAnsiCodePage);
-    }
+    entries_ = ChooseVersionEntries(tables, FirstTranslation(resource));
   }
 
   ByteString Value(const ByteString& key) const override { return FindEntryValue(entries_, key); }

@@ -42,6 +42,6 @@ check 'keyloom -\$' '-$:'
 check 'keyloom -\?' '-?' '-??'
 check 'keyloom -i' -i -info
 check 'keyloom -x '
-check 'keyloom -' '-?' '-??' '-$:' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -s -u -v -x
+check 'keyloom -' '-?' '-??' '-$:' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x
 
 [[ $failures -eq 0 ]]

@@ -72,5 +72,5 @@ check 'keyloom -x '
 check 'keyloom -\$' '-$:'
 check 'keyloom -i' -i -info
 check 'keyloom -in' -info
-check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -s -u -v -x
+check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x
 (( failures == 0 ))

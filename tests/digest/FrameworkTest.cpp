@@ -2,10 +2,12 @@
 // file input, the misuse errors with their messages, the result's views and the converters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 
 #include "digest/HashExceptions.h"
@@ -41,10 +43,29 @@ std::string MessageOf(const std::function<void()>& action) {
 
 class EachEngine : public ::testing::TestWithParam<THashEngineInfo> {};
 
+// Digest and block lengths in bytes as RFC 1321, FIPS 180-4 (section 1) and FIPS 202
+// (section 6.1, the rate) give them.
+struct PublishedSizes {
+  const char* standard_name;
+  std::int32_t digest;
+  std::int32_t block;
+};
+constexpr PublishedSizes kPublishedSizes[] = {
+    {"MD5", 16, 64},       {"SHA-0", 20, 64},     {"SHA-1", 20, 64},
+    {"SHA-256", 32, 64},   {"SHA-384", 48, 128},  {"SHA-512", 64, 128},
+    {"SHA3-256", 32, 136}, {"SHA3-384", 48, 104}, {"SHA3-512", 64, 72},
+};
+
 TEST_P(EachEngine, SizesNameAndKind) {
   const THashEngineInfo& kind = GetParam();
   const IDigestPtr engine = kind.Create();
   EXPECT_EQ(engine->AlgorithmName().Bytes(), kind.ClassName);
+  const auto published =
+      std::find_if(std::begin(kPublishedSizes), std::end(kPublishedSizes),
+                   [&](const PublishedSizes& p) { return kind.StandardName == p.standard_name; });
+  ASSERT_NE(published, std::end(kPublishedSizes)) << kind.StandardName;
+  EXPECT_EQ(kind.DigestLength, published->digest);
+  EXPECT_EQ(kind.BlockLength, published->block);
   EXPECT_EQ(engine->DigestLength(), kind.DigestLength);
   EXPECT_EQ(engine->BlockLength(), kind.BlockLength);
   EXPECT_EQ(engine->BufferSize(), 65536);

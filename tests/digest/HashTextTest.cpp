@@ -2,6 +2,9 @@
 // the UTF-8 form of texts in other code pages.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "digest/HashEngines.h"
 #include "digest/HashText.h"
 #include "digest/Md5Sha1.h"
 #include "digest/Sha3.h"
@@ -35,7 +38,7 @@ TEST(HashText, NameTableSelectsTheEngineClass) {
   for (const auto& [name, engine_class] : kExpected) {
     EXPECT_EQ(CreateHashEngine(name)->AlgorithmName().Bytes(), engine_class) << '"' << name << '"';
   }
-  EXPECT_EQ(HashEngineNames.size(), 13u);
+  EXPECT_EQ(std::size(HashEngineNames), 13u);
 }
 
 TEST(HashText, AliasesAndFallbackGiveTheSameText) {

@@ -27,6 +27,30 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
+// In a new process-id namespace the program is process 1 every time, as in many containers:
+// the default run then gives one output only, while -R gives a fresh one every run.
+TEST(PosixProgram, UnderOneProcessIdOnlySystemRandomRunsDiffer) {
+  const std::string unshare = "/usr/bin/unshare";
+  if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
+  auto as_process_one = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--pid", "--fork", KeyloomBinaryPath(), "20", "-q", "-c",
+                                     "-p"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunChild(unshare, args);
+  };
+  const ChildResult probe = as_process_one({});
+  if (probe.exit_code != 0) {
+    GTEST_SKIP() << "no new process-id namespace here (needs CAP_SYS_ADMIN): " << probe.err;
+  }
+  EXPECT_EQ(as_process_one({}).out, probe.out);
+  const ChildResult first = as_process_one({"-R"});
+  const ChildResult second = as_process_one({"-R"});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_EQ(first.out.size(), 21u);
+  EXPECT_NE(first.out, second.out);
+  EXPECT_NE(first.out, probe.out);
+}
+
 TEST(PosixProgram, ClosedPipeEndsQuietly) {
   // A reader that goes away early: the default SIGPIPE ends the program without a report.
   const ChildResult shell =

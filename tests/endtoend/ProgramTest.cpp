@@ -156,5 +156,20 @@ TEST(Program, SameProcessIdAndArgumentsGiveTheSameOutput) {
   EXPECT_FALSE(first.out.empty());
 }
 
+// With -R the real program takes its words from the system's generator: two runs differ, and
+// neither is what its process id would have given.
+TEST(Program, SystemRandomRunsAreFreshAndOweNothingToTheProcessId) {
+  const std::vector<std::string> bare = {"20", "-q", "-c", "-p"};
+  std::vector<std::string> with_r = bare;
+  with_r.push_back("-R");
+  const ChildResult first = RunChild(KeyloomBinaryPath(), with_r);
+  const ChildResult second = RunChild(KeyloomBinaryPath(), with_r);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  ASSERT_EQ(second.exit_code, 0) << second.err;
+  EXPECT_EQ(first.out.size(), 20u + testing::kLineEnd.size()) << first.out;
+  EXPECT_NE(first.out, second.out);
+  EXPECT_NE(first.out, InProcess(bare, first.pid).out);
+}
+
 }  // namespace
 }  // namespace keyloom

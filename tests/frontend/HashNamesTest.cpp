@@ -1,23 +1,32 @@
-// The names the option parser accepts and the names the digest engine maps to engines are
-// kept in two places, each in its own order: they must be the same thirteen names.
+// The accepted hash names as the front end lists them, built from the engine catalogue, and
+// the name a selection keeps, against the documented list and its two shorthands.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <vector>
 
-#include "digest/HashText.h"
+#include "digest/HashEngines.h"
 #include "frontend/RunSettings.h"
 
 namespace keyloom {
 namespace {
 
-TEST(HashNames, SameNamesAsTheEngineNameTable) {
-  std::multiset<std::string> listed;
-  for (const ByteString& name : HashNames()) listed.insert(name.Bytes());
-  std::multiset<std::string> mapped;
-  for (const THashEngineName& entry : HashEngineNames) mapped.insert(std::string(entry.Name));
-  EXPECT_EQ(listed, mapped);
-  EXPECT_EQ(listed.size(), 13u);
+const std::vector<std::string> kDocumentedNames = {
+    "SHA3_512", "SHA3_384", "SHA3_256", "SHA3", "SHA2_512", "SHA2_384", "SHA2_256",
+    "SHA512",   "SHA384",   "SHA256",   "SHA2", "SHA1",     "MD5"};
+
+TEST(HashNames, TheDocumentedNamesInTheirOrder) {
+  std::vector<std::string> listed;
+  for (const ByteString& name : HashNames()) listed.push_back(name.Bytes());
+  EXPECT_EQ(listed, kDocumentedNames);
+}
+
+TEST(HashNames, OnlyTheTwoShorthandsGiveWayToTheirCanonicalNames) {
+  for (const std::string& name : kDocumentedNames) {
+    const std::string expected = name == "SHA2" ? "SHA2_256" : name == "SHA3" ? "SHA3_384" : name;
+    EXPECT_EQ(CanonicalHashName(name), expected) << name;
+  }
+  EXPECT_EQ(CanonicalHashName("SHA-256"), "SHA-256") << "a name outside the table stays";
 }
 
 }  // namespace

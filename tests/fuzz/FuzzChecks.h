@@ -22,6 +22,11 @@ std::string CheckLength(const std::uint8_t* data, std::size_t size);
 // digest of the whole input at once.
 std::string CheckDigest(const std::uint8_t* data, std::size_t size);
 
+// The real code-page layer: the first byte picks a character set from a table, the rest is
+// decoded and encoded in it through the POSIX conversions, and read as a Windows version
+// resource. POSIX only.
+std::string CheckCodePages(const std::uint8_t* data, std::size_t size);
+
 // The length argument's integer rule, written apart from the product: the value, or nothing
 // when the text is refused.
 std::optional<std::int32_t> ReferenceLength(std::string_view text);

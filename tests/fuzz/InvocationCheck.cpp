@@ -133,7 +133,7 @@ Expected Predict(const std::vector<std::string>& args) {
       e.verbose = true;
     } else if (OneOf(prefix, {"-Q", "/Q"})) {
       e.header = false;
-    } else if (!OneOf(prefix, {"-D", "/D", "-L", "/L"})) {
+    } else if (!OneOf(prefix, {"-D", "/D", "-L", "/L", "-R", "/R"})) {
       ++index;
       continue;  // not an option: changes nothing
     }

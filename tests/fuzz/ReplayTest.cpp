@@ -45,6 +45,12 @@ TEST(FuzzReplay, Digest) {
   EXPECT_GT(ReplayAll("digest", CheckDigest), 0);
 }
 
+#if KEYLOOM_FUZZ_CODE_PAGES
+TEST(FuzzReplay, CodePages) {
+  EXPECT_GT(ReplayAll("codepages", CheckCodePages), 0);
+}
+#endif
+
 // The checks themselves must notice what they are written to notice.
 TEST(FuzzChecks, ReferenceLengthFollowsTheRule) {
   struct Case {

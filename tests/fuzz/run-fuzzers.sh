@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(invocation length digest)
+[ "${#targets[@]}" -gt 0 ] || targets=(invocation length digest codepages)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j2
@@ -24,9 +24,12 @@ for target in "${targets[@]}"; do
   cp -n tests/fuzz/corpus/"${target}"/* "$work"/ 2>/dev/null || true
   inputs=("$work")
   [ -d "tests/fuzz/regressions/${target}" ] && inputs+=("tests/fuzz/regressions/${target}")
+  # The invocation check takes up to 8 KiB, room for long -u and -x values.
+  max_len=4096
+  [ "$target" = invocation ] && max_len=8192
   echo "== ${target}: ${seconds} s"
   if ! ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
-    "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
     -artifact_prefix="$findings/" -print_final_stats=1 "${inputs[@]}" \
     2>"build/fuzz/${target}.log"; then
     tail -n 40 "build/fuzz/${target}.log"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <random>
@@ -7,6 +9,7 @@
 
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "platform/SystemRandom.h"
 #include "tests/support/Reference.h"
 #include "tests/support/TestCodePages.h"
 
@@ -157,6 +160,56 @@ TEST_F(PasswordsTest, NonPositiveLengthGivesEmptyPasswordsAndDrawsNothing) {
   EXPECT_TRUE(MakeCustomPassword(0, ByteString()).Empty());
   std::mt19937 ref(1);
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref());
+}
+
+// The operating system's generator, read directly.
+class SystemWords final : public WordSource {
+ public:
+  void FillWords(std::span<std::uint32_t> words) override {
+    ReadSystemRandom(std::as_writable_bytes(words));
+  }
+};
+
+// One run of 4096 characters per generator from the system's generator: every character of
+// the pool appears, nothing else does, and none comes far more often than its weight says.
+// The bounds are loose (a false alarm is less likely than 1 in 10^20): they catch a broken
+// scaling or a source that repeats itself, and certify nothing.
+TEST_F(PasswordsTest, SystemWordsReachEveryCharacterOfEachPoolInProportion) {
+  SystemWords system;
+  const ScopedWordSource scope(TheRandomSource(), &system);
+  constexpr std::int32_t kLength = 4096;
+  std::string simple_pool, complex_pool;
+  for (int c = 33; c <= 126; ++c) {
+    if (std::isalnum(c)) simple_pool += static_cast<char>(c);
+    if (DefaultExclusionSet().View().find(static_cast<char>(c)) == std::string_view::npos)
+      complex_pool += static_cast<char>(c);
+  }
+  const std::string custom_pool =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#$abcdefghijklmnopqrstuvwxyz0123456789#$";
+  struct Case {
+    const char* name;
+    ByteString password;
+    std::string pool;  // a character's weight is how often it stands here
+  };
+  const Case cases[] = {
+      {"simple", MakeSimplePassword(kLength), simple_pool},
+      {"complex", MakeComplexPassword(kLength, DefaultExclusionSet()), complex_pool},
+      {"custom", MakeCustomPassword(kLength, ByteString("#$")), custom_pool},
+  };
+  ASSERT_EQ(simple_pool.size(), 62u);
+  ASSERT_EQ(complex_pool.size(), 85u);
+  for (const Case& c : cases) {
+    std::map<char, int> seen;
+    for (char ch : c.password.View()) ++seen[ch];
+    ASSERT_EQ(c.password.View().size(), static_cast<std::size_t>(kLength)) << c.name;
+    for (const auto& [ch, count] : seen) {
+      const auto weight = std::count(c.pool.begin(), c.pool.end(), ch);
+      ASSERT_GT(weight, 0) << c.name << ": '" << ch << "' is not in the pool";
+      const double expected = kLength * static_cast<double>(weight) / c.pool.size();
+      EXPECT_LT(count, 3 * expected) << c.name << ": '" << ch << "' " << count << " times";
+    }
+    for (char ch : c.pool) EXPECT_EQ(seen.count(ch), 1u) << c.name << ": '" << ch << "' never";
+  }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <iterator>
 #include <random>
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "generation/RandomSource.h"
 #include "generation/Regenerate.h"
-#include "platform/CpuFeatures.h"
 
 namespace keyloom {
 namespace {
@@ -46,12 +50,22 @@ TEST(RandomSource, PendingWordsAreTheNextDraws) {
   EXPECT_EQ(source.PendingWords().front(), std::mt19937(31337)());
 }
 
-#if defined(KEYLOOM_REGENERATE_AVX2)
-// The AVX2 regeneration is the portable one compiled for wider registers; on a processor
-// that has AVX2 the source uses it, so the portable loops are checked against it here.
-TEST(RandomSource, RegenerationPathsAgree) {
-  if (!CpuFeatures().Avx2) GTEST_SKIP() << "no AVX2 on this processor";
+// Every accelerated regeneration against the portable one, over three regenerations in a
+// row from a random state. A path this processor does not run is skipped, with the reason.
+class RegenerationPath : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override {
+    const THashPath& path = generation_detail::kRegeneratePaths[GetParam()];
+    if (!path.Supported()) {
+      GTEST_SKIP() << "this processor lacks the instructions of the " << path.Name << " path";
+    }
+  }
+};
+
+TEST_P(RegenerationPath, MatchesThePortablePath) {
   using namespace generation_detail;
+  const TRegenerate portable = RegenerationOnPath(0);
+  const TRegenerate accelerated = RegenerationOnPath(GetParam());
   std::array<std::uint32_t, kStateWords> a{};
   std::mt19937 fill(99);
   for (std::uint32_t& w : a) w = fill();
@@ -59,13 +73,88 @@ TEST(RandomSource, RegenerationPathsAgree) {
   std::array<std::uint32_t, kStateWords> words_a{};
   std::array<std::uint32_t, kStateWords> words_b{};
   for (int round = 0; round < 3; ++round) {
-    RegeneratePortable(a.data(), words_a.data());
-    RegenerateAvx2(b.data(), words_b.data());
+    portable(a.data(), words_a.data());
+    accelerated(b.data(), words_b.data());
     ASSERT_EQ(a, b) << "round " << round;
     ASSERT_EQ(words_a, words_b) << "round " << round;
   }
 }
-#endif
+
+std::vector<std::size_t> AcceleratedRegenerations() {
+  std::vector<std::size_t> paths;
+  for (std::size_t path = 1; path < std::size(generation_detail::kRegeneratePaths); ++path) {
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+// Where the build has no accelerated path, the list is empty.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegenerationPath);
+INSTANTIATE_TEST_SUITE_P(EveryPath, RegenerationPath,
+                         ::testing::ValuesIn(AcceleratedRegenerations()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name(generation_detail::kRegeneratePaths[info.param].Name);
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+// Hands out consecutive numbers, and remembers where it wrote them.
+class CountingSource final : public WordSource {
+ public:
+  void FillWords(std::span<std::uint32_t> words) override {
+    for (std::uint32_t& w : words) w = next++;
+    blocks.push_back(words);
+  }
+  std::uint32_t next = 1;
+  std::vector<std::span<std::uint32_t>> blocks;
+};
+
+// An attached source gives every word in blocks of 624, whatever seed is stored meanwhile;
+// once it is let go its words are wiped and MT19937 goes on.
+TEST(RandomSource, AttachedSourceGivesEveryWordThenIsWipedAndLetGo) {
+  RandomSource source;
+  source.SeedRandom(5489);
+  std::mt19937 reference(5489);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(source.NextRandomWord(), reference());
+
+  CountingSource counting;
+  {
+    const ScopedWordSource scope(source, &counting);
+    source.SeedRandom(77);
+    for (std::uint32_t expected = 1; expected <= 1000; ++expected) {
+      ASSERT_EQ(source.NextRandomWord(), expected);
+    }
+    EXPECT_EQ(source.RandomBelow(94), ScaleBelow(94, 1001));
+    ASSERT_EQ(counting.blocks.size(), 2u);
+    EXPECT_EQ(counting.blocks[0].size(), 624u);
+    source.SeedRandom(4294961806u);  // the complement held since 5489 was built: no rebuild
+  }
+  for (const std::uint32_t w : counting.blocks.back()) ASSERT_EQ(w, 0u) << "left in memory";
+  // The rest of the block that stood pending when the source came is dropped.
+  for (int i = 10; i < 624; ++i) reference();
+  EXPECT_EQ(source.NextRandomWord(), reference());
+
+  // A seed stored while a source was attached is built once it is let go.
+  {
+    const ScopedWordSource scope(source, &counting);
+    source.SeedRandom(77);
+    source.NextRandomWord();
+  }
+  EXPECT_EQ(source.NextRandomWord(), std::mt19937(77)());
+}
+
+TEST(RandomSource, AFailingSourceDrawsNothingInstead) {
+  struct Failing final : WordSource {
+    void FillWords(std::span<std::uint32_t>) override { throw std::runtime_error("refused"); }
+  } failing;
+  RandomSource source;
+  source.SeedRandom(5489);
+  const ScopedWordSource scope(source, &failing);
+  EXPECT_THROW(source.NextRandomWord(), std::runtime_error);
+  EXPECT_THROW(source.PendingWords(), std::runtime_error);
+}
 
 TEST(RandomSource, PublishedWordsForSeed5489) {
   RandomSource source;

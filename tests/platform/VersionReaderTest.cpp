@@ -62,12 +62,18 @@ struct FixtureCase {
   const char* error;  // the standard-error line before the path, or ""
 };
 
-const std::string kLongAccented = [] {
+std::string Accented(int count) {
   std::string text;
-  // "comments=" and 246 accented letters make 255 characters (but 501 bytes in UTF-8).
-  for (int i = 0; i < 246; ++i) text += "\xC3\xA9";
+  for (int i = 0; i < count; ++i) text += "\xC3\xA9";
   return text;
-}();
+}
+
+// U+1F511, two UTF-16 units, four bytes in UTF-8.
+constexpr const char* kKeyCharacter = "\xF0\x9F\x94\x91";
+
+// "comments=", 244 accented letters and the pair make 255 UTF-16 units (but 253 characters
+// and 501 bytes in UTF-8): the whole pair stays.
+const std::string kLongAccented = Accented(244) + kKeyCharacter;
 
 constexpr const char* kNotReadable = "Error obtaining version info from file: ";
 constexpr const char* kMissing = "File does not exist: ";
@@ -149,11 +155,23 @@ TEST(VersionReader, DeliversTextsInTheAnsiCodePage) {
     ASSERT_TRUE(info.Loaded);
     EXPECT_EQ(info.CopyrightLine.Bytes(), "Copyright \xA9 2024 Fixture");
 
-    // The cut comes before the conversion: 255 characters, one byte each in these pages.
+    // The cut comes before the conversion: 254 UTF-16 units, one byte each in these pages.
     ReadBuildInfo(platform, ByteString(Fixture("first-table"), kAnsiCodePage), info);
     ASSERT_TRUE(info.Loaded);
-    EXPECT_EQ(info.Comments.Bytes(), std::string(246, '\xE9'));
+    EXPECT_EQ(info.CompanyName.Bytes(), std::string(242, '\xE9'));
   }
+}
+
+// Both readers count an entry in UTF-16 units, as the version resource does, and never keep
+// half of a surrogate pair.
+TEST(VersionReader, CutsAnEntryAt255Utf16UnitsAndNeverInsideAPair) {
+  auto reader = kReader.make(ByteString());
+  reader->SetFileName(ByteString(Fixture("first-table"), kAnsiCodePage));
+  reader->ReadFileInfo();
+  EXPECT_EQ(reader->Value("Comments").Bytes(), Accented(244) + kKeyCharacter)
+      << "a pair that ends at unit 255 stays";
+  EXPECT_EQ(reader->Value("CompanyName").Bytes(), Accented(242))
+      << "a pair that would end at unit 256 goes whole";
 }
 
 TEST(VersionReader, LooksUpKeysWithoutRegardToCaseAndGivesNothingForAnAbsentKey) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -27,18 +28,19 @@ void StringSink::WriteAll(std::string_view bytes) {
   text += bytes;
 }
 
+// The entries go through the platform's own rule as one table, in the ANSI page both ways.
 void MemoryVersionInfo::ReadFileInfo() {
   if (!present_) throw EVersionInfoError("No version information");
+  VersionStringTable table;
+  for (const auto& [key, value] : entries_) {
+    table.entries.emplace_back(DecodeToUtf16(key, kAnsiCodePage),
+                               DecodeToUtf16(value, kAnsiCodePage));
+  }
+  read_ = ChooseVersionEntries({table}, u"");
 }
 
 ByteString MemoryVersionInfo::Value(const ByteString& key) const {
-  constexpr std::size_t kMaxEntry = 255;
-  for (const auto& [k, v] : entries_) {
-    if (!SameTextAscii(k, key.View())) continue;
-    const std::size_t room = k.size() < kMaxEntry ? kMaxEntry - k.size() - 1 : 0;
-    return ByteString(v.substr(0, room), kAnsiCodePage);
-  }
-  return ByteString();
+  return FindEntryValue(read_, key);
 }
 
 FakePlatform::FakePlatform(std::vector<std::string> arguments, std::uint32_t process_id)
@@ -55,6 +57,19 @@ FakePlatform::~FakePlatform() = default;
 ByteString FakePlatform::Argument(int index) const {
   if (index < 1 || index > ArgumentCount()) return ByteString();
   return ByteString(args[static_cast<std::size_t>(index - 1)], kAnsiCodePage);
+}
+
+void FakePlatform::ReadSystemRandom(std::span<std::byte> bytes) {
+  ++system_random_calls;
+  system_random_bytes += bytes.size();
+  if (system_random) {
+    system_random(bytes);
+    return;
+  }
+  for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint32_t)) {
+    const auto word = static_cast<std::uint32_t>(system_words());
+    std::memcpy(bytes.data() + at, &word, std::min(sizeof word, bytes.size() - at));
+  }
 }
 
 bool FakePlatform::FileExists(const ByteString& path) const {

@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/VersionTables.h"
 
 namespace keyloom::testing {
 
@@ -20,8 +22,8 @@ class StringSink final : public ByteSink {
   bool fail = false;  // throw EInOutError on every write, as a full disk would
 };
 
-// Version information held in memory: entries looked up by key without regard to case, each
-// "key=value" cut at 255 characters as a platform's reader hands them out.
+// Version information held in memory: one table of entries, handed out by the rule every
+// platform's reader follows (platform/VersionTables.h).
 class MemoryVersionInfo final : public TFileVersionInfo {
  public:
   explicit MemoryVersionInfo(std::vector<std::pair<std::string, std::string>> entries,
@@ -35,6 +37,7 @@ class MemoryVersionInfo final : public TFileVersionInfo {
   std::vector<std::pair<std::string, std::string>> entries_;
   bool present_;
   ByteString path_;
+  std::vector<ByteString> read_;  // the entries as ReadFileInfo handed them out
 };
 
 class FakePlatform final : public Platform {
@@ -45,6 +48,7 @@ class FakePlatform final : public Platform {
   int ArgumentCount() const override { return static_cast<int>(args.size()); }
   ByteString Argument(int index) const override;
   std::uint32_t ProcessId() const override { return pid; }
+  void ReadSystemRandom(std::span<std::byte> bytes) override;
   TextWriter& StandardOutput() override { return out_; }
   TextWriter& StandardError() override { return err_; }
   const CodePageSystem& CodePages() const override { return *code_pages_; }
@@ -71,6 +75,13 @@ class FakePlatform final : public Platform {
   std::vector<std::string> existing_files;
   bool use_real_files = false;
   MonthNames months = EnglishMonthNames();
+  // What the system's random generator hands out; by default the words of `system_words`,
+  // one after another in the byte order of this machine.
+  std::function<void(std::span<std::byte>)> system_random;
+  std::mt19937 system_words{20260101u};
+  // How many times the run asked for random bytes, and how many it asked for in all.
+  int system_random_calls = 0;
+  std::size_t system_random_bytes = 0;
   // How many readers of version information the run has created.
   mutable int version_readers_created = 0;
   // Makes the reader of version information; by default one holding `version_entries`.

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Makes every download of a release into dist/, from fresh builds in build/dist/: the Debian
+# package (keyloom_<version>_amd64.deb), the Linux download of the fully static build
+# (keyloom-<version>-x86_64-linux.tar.gz), the Windows zip and installer of each architecture
+# (keyloom-<version>-x86_64.zip and .msi, keyloom-<version>-i686.zip and .msi), and SHA256SUMS,
+# which `sha256sum -c SHA256SUMS` checks.
+#
+#   packaging/release.sh
+#
+# Run it in a clean checkout: the downloads are made from the files as they are, and a change
+# not committed would be in them without being in the commit they are named after. Every
+# time stamp in them is SOURCE_DATE_EPOCH, by default the time of the last commit, so two runs
+# give the same bytes. The tests are not built here; CI runs them (.ci/run). Needs what .ci/run
+# installs for the builds and the packages: g++, the mingw-w64 compilers, zip, wixl, msitools
+# and faketime.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -n "$(git status --porcelain --untracked-files=normal 2>/dev/null)" ]; then
+  echo "$0: the checkout has changes that are not committed:" >&2
+  git status --short >&2
+  exit 1
+fi
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH
+
+builds=build/dist
+rm -rf "$builds" dist
+mkdir -p "$builds" dist
+
+# One build of each configuration, without the tests.
+build() {
+  local preset=$1 target=$2
+  cmake --preset "$preset" -B "$builds/$preset" -DKEYLOOM_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$builds/$preset" -j2 --target "$target" >/dev/null
+}
+build release all
+build release-static linux-tarball
+build windows-x64 windows-packages
+build windows-x86 windows-packages
+(cd "$builds/release" && cpack -G DEB >/dev/null)
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/release/CMakeCache.txt")
+cp "$builds/release/keyloom_${version}_amd64.deb" \
+  "$builds/release-static/keyloom-$version-x86_64-linux.tar.gz" \
+  "$builds/windows-x64/keyloom-$version-x86_64.zip" \
+  "$builds/windows-x64/keyloom-$version-x86_64.msi" \
+  "$builds/windows-x86/keyloom-$version-i686.zip" \
+  "$builds/windows-x86/keyloom-$version-i686.msi" dist/
+(cd dist && LC_ALL=C sha256sum -- * >SHA256SUMS)
+cat dist/SHA256SUMS

@@ -1,0 +1,56 @@
+// BCryptGenRandom with the system's preferred generator as the system's random generator.
+#include <windows.h>
+
+#include <bcrypt.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/NativePlatform.h"
+#include "platform/SystemRandom.h"
+
+namespace keyloom {
+namespace {
+
+// The text ntdll.dll holds for an NTSTATUS, without its line end; empty when it has none.
+std::string StatusText(NTSTATUS status) {
+  char* text = nullptr;
+  const DWORD length = ::FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
+      ::GetModuleHandleA("ntdll.dll"), static_cast<DWORD>(status), 0,
+      reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string message;
+  if (length > 0 && text != nullptr) message.assign(text, length);
+  if (text != nullptr) ::LocalFree(text);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                              message.back() == ' ' || message.back() == '.')) {
+    message.pop_back();
+  }
+  return message;
+}
+
+}  // namespace
+
+void ReadSystemRandom(std::span<std::byte> bytes) {
+  std::byte* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    // One call takes at most a ULONG's worth of bytes.
+    const ULONG chunk = static_cast<ULONG>(left < 0x40000000u ? left : 0x40000000u);
+    const NTSTATUS status = ::BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(p), chunk,
+                                              BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    if (status < 0) {
+      char code[16];
+      std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(status));
+      const std::string text = StatusText(status);
+      EOSError failure("BCryptGenRandom failed: " + (text.empty() ? "" : text + " ") +
+                       "(NTSTATUS " + code + ")");
+      failure.SetCallChain(CaptureCallChain());
+      throw failure;
+    }
+    p += chunk;
+    left -= chunk;
+  }
+}
+
+}  // namespace keyloom
