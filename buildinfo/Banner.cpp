@@ -8,7 +8,7 @@ namespace keyloom {
 namespace {
 
 // "yyyy/mm/dd..." as "dd mmm yyyy", the month named as the user's settings name it. The
-// constants are checked for this form (four-digit year, two-digit month and day) when the
+// constants are written in this form (four-digit year, two-digit month and day) when the
 // program is built, so the digits are taken over as they stand.
 ByteString DayMonthYear(const Platform& platform, std::string_view date) {
   const int month = (date[5] - '0') * 10 + (date[6] - '0');

@@ -1,5 +1,6 @@
 // Constants fixed when the program is built; the one unit that defines them is generated
-// from BuildConstants.cpp.in.
+// from BuildConstants.cpp.in, with the time of the sources (SOURCE_DATE_EPOCH, by default the
+// last commit's), in UTC.
 #pragma once
 
 #include "bytestring/ByteString.h"
@@ -14,7 +15,8 @@ extern const char kBuildDateTime[];
 // " using " + the compiler's name + " " + its three-number version, e.g. " using GCC 12.2.0".
 ByteString ToolchainText();
 
-// The processor tag that follows the version on the banner's lines.
-inline constexpr const char* kProcessorTag = " x86";
+// The processor tag that follows the version on the banner's lines: the build's architecture
+// as Windows names it, with a leading blank (" x86", " x64").
+extern const char kProcessorTag[];
 
 }  // namespace keyloom

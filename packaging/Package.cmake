@@ -47,7 +47,20 @@ if(NOT WIN32)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME keyloom)
   install(FILES packaging/keyloom.bash-completion
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME keyloom)
-  install(FILES packaging/_keyloom DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+  # zsh looks under its prefix in share/zsh/site-functions (Debian's zsh: only
+  # /usr/local/share/zsh/site-functions); under /usr, Debian's place for a package's
+  # completions is share/zsh/vendor-completions. The prefix is known only when installing.
+  install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+      set(keyloom_zsh_dir vendor-completions)
+    else()
+      set(keyloom_zsh_dir site-functions)
+    endif()
+    file(INSTALL \"${PROJECT_SOURCE_DIR}/packaging/_keyloom\"
+      DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${keyloom_zsh_dir}\"
+      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
+  # fish reads share/fish/vendor_completions.d of every folder in XDG_DATA_DIRS, and of its
+  # own prefix.
   install(FILES packaging/keyloom.fish
           DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 endif()
@@ -72,6 +85,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package is staged through DESTDIR with the prefix /usr, so that the install rules see the
+# package's real prefix.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 # Time stamps in the package come from SOURCE_DATE_EPOCH; the script below gives it a default
 # taken from the sources when the environment has none.
 set(CPACK_KEYLOOM_SOURCE_DIR ${PROJECT_SOURCE_DIR})

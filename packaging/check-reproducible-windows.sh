@@ -9,10 +9,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The time the builds carry. In a git checkout without git it would be the time of the
+# checkout, which no other clone repeats: a failure here, where the packages are checked.
+if ! epoch_warning=$(cmake -P packaging/SourceDateEpoch.cmake 2>&1 >/dev/null) ||
+  [ -n "$epoch_warning" ]; then
+  echo "$epoch_warning" >&2
+  exit 1
+fi
+
 archs=("$@")
 [ "${#archs[@]}" -gt 0 ] || archs=(x64 x86)
-# One time for both builds, the same as the default the packaging script takes.
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# One time for both builds, by the rule every build of these sources follows.
+SOURCE_DATE_EPOCH=$(cmake -P packaging/SourceDateEpoch.cmake)
 export SOURCE_DATE_EPOCH
 
 failed=0

@@ -7,6 +7,14 @@
 # Usage: packaging/check-reproducible.sh [first build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The time the builds carry. In a git checkout without git it would be the time of the
+# checkout, which no other clone repeats: a failure here, where the packages are checked.
+if ! epoch_warning=$(cmake -P packaging/SourceDateEpoch.cmake 2>&1 >/dev/null) ||
+  [ -n "$epoch_warning" ]; then
+  echo "$epoch_warning" >&2
+  exit 1
+fi
 first=${1:-build/release}
 second=build/reproducible
 

@@ -21,7 +21,7 @@ if [ -n "$(git status --porcelain --untracked-files=normal 2>/dev/null)" ]; then
   git status --short >&2
   exit 1
 fi
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+SOURCE_DATE_EPOCH=$(cmake -P packaging/SourceDateEpoch.cmake)
 export SOURCE_DATE_EPOCH
 
 builds=build/dist

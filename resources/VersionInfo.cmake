@@ -8,7 +8,14 @@ set(KEYLOOM_VERSION_FILE_VERSION "1.0.0.1")
 set(KEYLOOM_VERSION_FILE_DESCRIPTION "Random password generator with secure hashes")
 set(KEYLOOM_VERSION_COMPANY_NAME "Keyloom")
 set(KEYLOOM_VERSION_COMMENTS "Add -R for passwords from the system's random source")
-set(KEYLOOM_VERSION_LEGAL_COPYRIGHT "© 2023 Keyloom")
+# The copyright line is the one of LICENSE, its year and holder, with the sign for "(c)".
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../LICENSE keyloom_licence_copyright
+  REGEX "^Copyright \\(c\\) [0-9]" LIMIT_COUNT 1)
+if(NOT keyloom_licence_copyright)
+  message(FATAL_ERROR "LICENSE has no line \"Copyright (c) <year> <holder>\"")
+endif()
+string(REGEX REPLACE "^Copyright \\(c\\) " "© " KEYLOOM_VERSION_LEGAL_COPYRIGHT
+  "${keyloom_licence_copyright}")
 set(KEYLOOM_VERSION_PRODUCT_NAME "Keyloom")
 set(KEYLOOM_VERSION_ORIGINAL_FILENAME "keyloom")
 

@@ -17,10 +17,7 @@ if [ "$#" -ne 5 ]; then
 fi
 source_dir=$1 program=$2 version=$3 arch=$4 output_dir=$5
 
-epoch=${SOURCE_DATE_EPOCH:-}
-if [ -z "$epoch" ]; then
-  epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || stat -c %Y "$source_dir/CMakeLists.txt")
-fi
+epoch=$(cmake -P "$source_dir/packaging/SourceDateEpoch.cmake")
 export LC_ALL=C TZ=UTC
 
 name=keyloom-$version-$arch-linux

@@ -7,9 +7,10 @@
 #   make-packages.sh <source-dir> <keyloom.exe> <version> <arch> <upgrade-code> <output-dir>
 #
 # <arch> is x86_64 or i686. The same sources give the same bytes: every file time is
-# SOURCE_DATE_EPOCH (by default the time of the last commit), the archive lists its files in a
-# fixed order without owner or extra time fields, and the installer's codes are derived from
-# the version and the contents instead of drawn at random. Needs zip, wixl, msibuild
+# SOURCE_DATE_EPOCH (by default the time of the last commit, as packaging/SourceDateEpoch.cmake
+# says), the archive lists its files in a fixed order without owner or extra time fields, and
+# the installer's codes are derived from the version and the contents instead of drawn at
+# random. Needs zip, wixl, msibuild
 # (msitools) and faketime.
 set -euo pipefail
 
@@ -33,10 +34,7 @@ for tool in zip wixl msibuild faketime sha256sum; do
   fi
 done
 
-epoch=${SOURCE_DATE_EPOCH:-}
-if [ -z "$epoch" ]; then
-  epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || stat -c %Y "$source_dir/CMakeLists.txt")
-fi
+epoch=$(cmake -P "$source_dir/packaging/SourceDateEpoch.cmake")
 export TZ=UTC LC_ALL=C
 
 name=keyloom-$version-$arch

@@ -16,7 +16,7 @@ namespace {
 using testing::FakePlatform;
 using testing::MemoryVersionInfo;
 
-// FakePlatform's own version entries, as the banner shows them with this build's constants.
+// FakePlatform's own version entries, as the banner shows them with the fixed constants.
 const std::string kHeader =
     "KEYLOOM v2.4.0 x86 (27 Aug 2023) - Test build\n"
     "Copyright (c) 2026 Keyloom\n"
@@ -27,8 +27,10 @@ const std::string kBuildLineStart = "keyloom v2.4.0.360 x86 was compiled on 27 A
 class Banner : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_STREQ(kBuildDate, "2023/08/27") << "the expected texts assume the default build date";
+    // The fixed constants this test program is built with (buildinfo/CMakeLists.txt).
+    ASSERT_STREQ(kBuildDate, "2023/08/27");
     ASSERT_STREQ(kBuildDateTime, "2023/08/27 17:25:00");
+    ASSERT_STREQ(kProcessorTag, " x86");
   }
   FakePlatform platform;
   TFileVersionInfoRec build_info;

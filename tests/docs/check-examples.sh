@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every keyloom command shown in the README and in the man page's EXAMPLES works as typed: run
-# through `sh -c`, and through bash with history expansion on as in an interactive bash, the
-# program receives exactly the words the example writes (quotes removed, nothing expanded), and
-# the real program given them exits with 0 and writes nothing to standard error.
+# through `sh -c`, through bash with history expansion on as in an interactive bash, and through
+# zsh and fish, the program receives exactly the words the example writes (quotes removed,
+# nothing expanded), and the real program given them exits with 0 (99 for help and build
+# information) and writes nothing to standard error.
 #
 # README commands: inline code spans that begin with "keyloom", lines of ```sh blocks that run
 # keyloom, and "$ keyloom" prompts in other blocks; ```bat blocks are for cmd.exe and skipped.
@@ -12,6 +13,8 @@ readme=$1 manpage=$2 binary=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 mkdir "$work/echo" "$work/real" "$work/run"
+# A file whose name a bare "-?" matches: bash and sh would put it in the pattern's place.
+touch "$work/run/-a"
 printf '#!/bin/sh\nfor a; do printf "[%%s]\\n" "$a"; done\n' >"$work/echo/keyloom"
 chmod +x "$work/echo/keyloom"
 ln -s "$binary" "$work/real/keyloom"
@@ -36,6 +39,15 @@ manpage_commands() {
     sed -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' -e 's/\\e/\\/g'
 }
 
+# The shells a user types the examples into; zsh and fish where they are installed.
+shells=("sh -c" "bash -c")
+if command -v zsh >/dev/null; then shells+=("zsh -f -c"); else echo "zsh is not installed: not checked"; fi
+if command -v fish >/dev/null; then
+  shells+=("fish --no-config -c")
+else
+  echo "fish is not installed: not checked"
+fi
+
 failures=0 count=0
 check() {
   local source=$1 command=$2 intended got status
@@ -47,13 +59,14 @@ check() {
     return
   fi
   local shell
-  for shell in "sh -c" "bash -c set -o history -H"; do
+  for shell in "${shells[@]}"; do
     local -a run=($shell)
     local script=$command
     # The path in front of keyloom (build/release/...) is where the build put it.
     script=$(printf '%s' "$script" | sed -E 's#^([a-z]+/)*keyloom#keyloom#')
-    if [[ ${#run[@]} -gt 2 ]]; then script="${run[*]:2}"$'\n'"$script"; fi
-    got=$(cd "$work/run" && PATH="$work/echo:$PATH" ${run[0]} -c "$script" 2>&1)
+    # bash as a user types into it: history expansion on.
+    if [[ ${run[0]} == bash ]]; then script="set -o history -H"$'\n'"$script"; fi
+    got=$(cd "$work/run" && PATH="$work/echo:$PATH" "${run[@]}" "$script" 2>&1)
     if [[ $got != "$intended" ]]; then
       printf 'FAIL (%s, %s): %s\n  written:  %s\n  received: %s\n' "$source" "${run[0]}" \
         "$command" "${intended//$'\n'/ }" "${got//$'\n'/ }"
@@ -63,7 +76,10 @@ check() {
   script=$(printf '%s' "$command" | sed -E 's#^([a-z]+/)*keyloom#keyloom#')
   (cd "$work/run" && PATH="$work/real:$PATH" sh -c "$script" >/dev/null 2>"$work/stderr")
   status=$?
-  if [[ $status -ne 0 || -s $work/stderr ]]; then
+  # A request for help or build information ends with 99, as documented; all else with 0.
+  local expected_status=0
+  if grep -qixE '\[(-|/)(\?|\?\?|h|h2)\]|\[--?info\]' <<<"$intended"; then expected_status=99; fi
+  if [[ $status -ne $expected_status || -s $work/stderr ]]; then
     printf 'FAIL (%s): %s exits with %d: %s\n' "$source" "$command" "$status" "$(cat "$work/stderr")"
     failures=$((failures + 1))
   fi

@@ -2,6 +2,9 @@
 // failures of reading it: a path too long to use, and a file without the information.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,15 +26,12 @@ const ChildOptions kUtf8 = {.environment = {"LC_ALL=C.UTF-8"}};
 // The header block of a run that found no version information: an empty name and version
 // before the tag, then three empty lines.
 std::string EmptyHeader() {
-  return " x86 (27 " + testing::MonthShown(7) + " 2023) - \n\n\n\n";
+  return std::string(kProcessorTag) + " (" + testing::DateShown() + ") - \n\n\n\n";
 }
 
 class OwnVersion : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_STREQ(kBuildDate, "2023/08/27") << "the expected texts assume the default build date";
-    testing::ActAsTheProgramsPlatform(code_pages_);
-  }
+  void SetUp() override { testing::ActAsTheProgramsPlatform(code_pages_); }
 
  private:
   testing::FakePlatform code_pages_;  // the conversions the program uses, in force
@@ -43,14 +43,50 @@ TEST_F(OwnVersion, PrintsTheBannerFromItsOwnFile) {
   EXPECT_EQ(info.exit_code, 99);
   EXPECT_EQ(info.err, "");
   EXPECT_EQ(info.out, header + testing::ProgramFileName("keyloom") + " v" +
-                          KEYLOOM_EXPECTED_FILE_VERSION + " x86 was compiled on 27 " +
-                          testing::MonthShown(7) + " 2023 @ 17:00:00" + ToolchainText().Bytes() +
-                          "\n\n");
+                          KEYLOOM_EXPECTED_FILE_VERSION + kProcessorTag + " was compiled on " +
+                          testing::DateAndHourShown() + ToolchainText().Bytes() + "\n\n");
 
   const Outcome run = testing::RunPlain(KeyloomBinaryPath(), {}, kUtf8);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.substr(0, header.size()), header);
+}
+
+// The machine an executable file is made for, read from its own header (e_machine of an ELF
+// header, Machine of a PE file header) and named as Windows names it; empty for any other.
+std::string MachineOfFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string head((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  auto u16 = [&head](std::size_t at) -> unsigned {
+    if (at + 2 > head.size()) return 0;
+    return static_cast<unsigned char>(head[at]) | static_cast<unsigned char>(head[at + 1]) << 8;
+  };
+  struct Machine {
+    unsigned elf, pe;
+    const char* tag;
+  };
+  // EM_386, EM_X86_64, EM_AARCH64; IMAGE_FILE_MACHINE_I386, _AMD64, _ARM64.
+  const Machine machines[] = {{3, 0x14C, " x86"}, {62, 0x8664, " x64"}, {183, 0xAA64, " ARM64"}};
+  const bool elf = head.compare(0, 4, std::string{'\x7F', 'E', 'L', 'F'}) == 0;
+  const std::size_t pe = u16(0x3C) | static_cast<std::size_t>(u16(0x3E)) << 16;
+  const bool portable = head.compare(0, 2, "MZ") == 0 && pe + 6 <= head.size() &&
+                        head.compare(pe, 4, std::string("PE\0\0", 4)) == 0;
+  for (const Machine& m : machines) {
+    if ((elf && u16(18) == m.elf) || (portable && u16(pe + 4) == m.pe)) return m.tag;
+  }
+  return "";
+}
+
+TEST_F(OwnVersion, NamesTheArchitectureItsFileIsMadeFor) {
+  const std::string tag = MachineOfFile(KeyloomBinaryPath());
+  ASSERT_NE(tag, "") << "an executable for a machine this test does not know";
+  const Outcome info = testing::RunPlain(KeyloomBinaryPath(), {"-info"}, kUtf8);
+  const std::string version = std::string(" v") + KEYLOOM_EXPECTED_THREE_PART_VERSION;
+  EXPECT_NE(info.out.find(version + tag + " ("), std::string::npos) << info.out;
+  EXPECT_NE(
+      info.out.find(std::string(" v") + KEYLOOM_EXPECTED_FILE_VERSION + tag + " was compiled on "),
+      std::string::npos)
+      << info.out;
 }
 
 // 258 characters: longer than the 255 the program uses, short enough for every system to

@@ -1,5 +1,6 @@
 // What only a POSIX system does to the real program: a reader that goes away, an address-space
 // limit, file names in UTF-8, and the locale's character sets.
+#include <langinfo.h>
 #include <locale.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "buildinfo/BuildConstants.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 
@@ -129,6 +131,20 @@ TEST(PosixProgram, CutsALongPathOnlyBetweenCharacters) {
   fs::remove_all(dir);
 }
 
+// This build's date as the banner shows it, with the month's abbreviation in `locale`, read
+// from the C library; empty when the locale is not installed.
+std::string DateIn(const char* locale) {
+  const locale_t loc = ::newlocale(LC_ALL_MASK, locale, locale_t{});
+  if (loc == locale_t{}) return "";
+  const std::string date = kBuildDate;  // yyyy/mm/dd
+  std::string text = "(";
+  text.append(date, 8, 2).append(" ");
+  text.append(::nl_langinfo_l(ABMON_1 + std::stoi(date.substr(5, 2)) - 1, loc));
+  text.append(" ").append(date, 0, 4).append(")");
+  ::freelocale(loc);
+  return text;
+}
+
 // Each text reaches the output in the character set of LC_CTYPE, whatever set it came in.
 TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
   struct Case {
@@ -136,16 +152,18 @@ TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
     const char* locale_needed;
     std::string expected;
   };
+  const std::string french = DateIn("fr_FR.UTF-8"), english = DateIn("C.UTF-8");
+  const std::string french_latin1 = DateIn("fr_FR.ISO-8859-1");
   const Case cases[] = {
       // The locale is the first of LC_ALL, the category's variable and LANG that is set and
       // not empty; one that is not installed gives the English names.
-      {{"LANG=fr_FR.UTF-8"}, "fr_FR.UTF-8", "(27 ao\xC3\xBBt 2023)"},
-      {{"LC_ALL=", "LANG=C.UTF-8", "LC_TIME=fr_FR.UTF-8"}, "fr_FR.UTF-8", "(27 ao\xC3\xBBt 2023)"},
-      {{"LC_ALL=C.UTF-8", "LC_TIME=fr_FR.UTF-8"}, "C.UTF-8", "(27 Aug 2023)"},
-      {{"LANG=C.UTF-8", "LC_TIME=xx_YY.UTF-8"}, "C.UTF-8", "(27 Aug 2023)"},
+      {{"LANG=fr_FR.UTF-8"}, "fr_FR.UTF-8", french},
+      {{"LC_ALL=", "LANG=C.UTF-8", "LC_TIME=fr_FR.UTF-8"}, "fr_FR.UTF-8", french},
+      {{"LC_ALL=C.UTF-8", "LC_TIME=fr_FR.UTF-8"}, "C.UTF-8", english},
+      {{"LANG=C.UTF-8", "LC_TIME=xx_YY.UTF-8"}, "C.UTF-8", english},
       // Month names come in LC_TIME's set.
-      {{"LANG=C.UTF-8", "LC_TIME=fr_FR.ISO-8859-1"}, "fr_FR.ISO-8859-1", "(27 ao\xC3\xBBt 2023)"},
-      {{"LANG=fr_FR.ISO-8859-1", "LC_TIME=fr_FR.UTF-8"}, "fr_FR.ISO-8859-1", "(27 ao\xFBt 2023)"},
+      {{"LANG=C.UTF-8", "LC_TIME=fr_FR.ISO-8859-1"}, "fr_FR.ISO-8859-1", french},
+      {{"LANG=fr_FR.ISO-8859-1", "LC_TIME=fr_FR.UTF-8"}, "fr_FR.ISO-8859-1", french_latin1},
       // Sets without a number of their own still convert through the C library.
       {{"LANG=zh_CN.GB18030"}, "zh_CN.GB18030", "Copyright \x81\x30\x84\x38 "},
       {{"LANG=cy_GB.ISO-8859-14"}, "cy_GB.ISO-8859-14", "Copyright \xA9 "},

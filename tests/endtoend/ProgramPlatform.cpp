@@ -16,12 +16,23 @@ Outcome RunPlain(const std::string& program, const std::vector<std::string>& arg
   return PlainOutcome(RunChild(program, args, options));
 }
 
+std::string DateShown() {
+  const std::string date = kBuildDate;  // yyyy/mm/dd
+  return date.substr(8, 2) + " " + MonthShown(std::stoi(date.substr(5, 2)) - 1) + " " +
+         date.substr(0, 4);
+}
+
+std::string DateAndHourShown() {
+  const std::string date_time = kBuildDateTime;  // yyyy/mm/dd hh:mm:ss
+  return DateShown() + " @ " + date_time.substr(11, 2) + ":00:00";
+}
+
 std::string ExpectedHeader(CodePage page) {
   const std::string copyright =
       ByteString(std::string(KEYLOOM_EXPECTED_COPYRIGHT), kUtf8CodePage).ConvertedTo(page).Bytes();
-  return std::string("KEYLOOM v") + KEYLOOM_EXPECTED_THREE_PART_VERSION + " x86 (27 " +
-         MonthShown(7) + " 2023) - " + KEYLOOM_EXPECTED_DESCRIPTION + "\n" + "Copyright " +
-         copyright + "\n" + KEYLOOM_EXPECTED_COMMENTS + "\n\n";
+  return std::string("KEYLOOM v") + KEYLOOM_EXPECTED_THREE_PART_VERSION + kProcessorTag + " (" +
+         DateShown() + ") - " + KEYLOOM_EXPECTED_DESCRIPTION + "\n" + "Copyright " + copyright +
+         "\n" + KEYLOOM_EXPECTED_COMMENTS + "\n\n";
 }
 
 }  // namespace keyloom::testing

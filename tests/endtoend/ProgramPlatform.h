@@ -33,8 +33,14 @@ void ActAsTheProgramsPlatform(FakePlatform& platform);
 // The month name the program shows for month `index` (0 for January).
 std::string MonthShown(int index);
 
-// The banner as the version values of resources/VersionInfo.cmake make it, with "\n" line
-// ends, in `page`; the code pages of ActAsTheProgramsPlatform must be in force.
+// This build's date as the program shows it, "dd mmm yyyy" with MonthShown's names, and the
+// same followed by " @ hh:00:00".
+std::string DateShown();
+std::string DateAndHourShown();
+
+// The banner as the version values of resources/VersionInfo.cmake and this build's constants
+// make it, with "\n" line ends, in `page`; the code pages of ActAsTheProgramsPlatform must be
+// in force.
 std::string ExpectedHeader(CodePage page = kAnsiCodePage);
 
 // A copy of the real program whose full path is `length` characters long, removed again with

@@ -94,6 +94,12 @@ TEST(LocaleNames, SayWhatTheyCanWithoutLoadingTheLocale) {
 
 // Needs the locales of Debian's locales-all.
 TEST(LocaleMonthNames, ComeFromTheLocaleInItsOwnCharacterSet) {
+  for (const char* needed : {"fr_FR.UTF-8", "fr_FR.ISO-8859-1"}) {
+    const locale_t available = ::newlocale(LC_ALL_MASK, needed, locale_t{});
+    ASSERT_NE(available, locale_t{})
+        << "locale " << needed << " is not installed (Debian: locales-all)";
+    ::freelocale(available);
+  }
   const char* saved = ::setlocale(LC_TIME, nullptr);
   const std::string restore = saved != nullptr ? saved : "C";
   PosixCodePages pages(kUtf8CodePage);
