@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
   const char* caps = std::getenv("OPENSSL_ia32cap");
   std::printf("\nOpenSSL as run: OPENSSL_ia32cap=%s; portable column: OPENSSL_ia32cap=0:0\n",
               caps != nullptr ? caps : "(not set)");
-  std::printf("%-9s | %9s %9s %7s | %-10s %9s %9s %7s\n", "Algorithm", "portable", "OpenSSL",
+  std::printf("%-9s | %9s %9s %7s | %-14s %9s %9s %7s\n", "Algorithm", "portable", "OpenSSL",
               "ratio", "fastest", "MB/s", "OpenSSL", "ratio");
   for (const THashEngineInfo* algorithm : algorithms) {
     const std::string name(algorithm->StandardName);
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     const std::size_t fastest = keyloom::digest_detail::FastestPath(algorithm->Paths);
     const auto best = reporter.collector.figures.find(BenchmarkName(algorithm, fastest));
     if (generic == portable.end() || best == reporter.collector.figures.end()) continue;
-    std::printf("%-9s | %9.1f %9.1f %7.3f | %-10s %9.1f %9.1f %7.3f\n", name.c_str(),
+    std::printf("%-9s | %9.1f %9.1f %7.3f | %-14s %9.1f %9.1f %7.3f\n", name.c_str(),
                 generic->second.ours, generic->second.theirs, generic->second.ratio,
                 std::string(algorithm->Paths[fastest].Name).c_str(), best->second.ours,
                 best->second.theirs, best->second.ratio);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up cost of the program, measured with hyperfine against a floor (a static C program
-# that writes 1 KB, built here from bench/floor.c), /bin/true and pwgen. Both builds are timed:
+# that writes 1 KB, built here from bench/floor.c), a C++ floor linked as the default build is
+# (bench/floor_cxx.cpp), /bin/true and pwgen. Both builds are timed:
 # the default one (C library linked dynamically) and release-static. The whole set of
 # commands is run REPEAT times (3 by default) with RUNS runs each; the table shows each
 # command's median over the repetitions, the three medians, their spread, and the ratios to the
@@ -21,7 +22,7 @@ dynamic=${1:-build/release/keyloom}
 static=${2:-build/release-static/keyloom}
 runs=${RUNS:-2000}
 repeat=${REPEAT:-3}
-for tool in hyperfine pwgen cc python3; do
+for tool in hyperfine pwgen cc c++ python3; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 for program in "$dynamic" "$static"; do
@@ -31,12 +32,15 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -static -O2 -o "$work/floor" "$here/floor.c"
+# The link options of the default build (see CMakeLists.txt).
+c++ -std=c++20 -O2 -Wl,-z,relro,-z,now -static-libstdc++ -static-libgcc -Wl,--gc-sections -s \
+  -o "$work/floor_cxx" "$here/floor_cxx.cpp"
 
 # Every program sees the same locale, the one most runs have.
 export LC_ALL=C.UTF-8
 heavy='4096 -v -$:SHA3_512'
 commands=(
-  "$work/floor"
+  "$work/floor" "$work/floor_cxx"
   "$dynamic" "$dynamic $heavy" "$dynamic -q -s -p" "$dynamic 20" "$dynamic 20 -R"
   "$static" "$static $heavy" "$static -q -s -p"
   /bin/true "pwgen -s 16 1"
@@ -54,6 +58,7 @@ work, repeat, dynamic, static = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.
 runs = [json.load(open(f"{work}/run{i}.json"))["results"] for i in range(1, repeat + 1)]
 
 def label(command):
+    command = command.replace(f"{work}/floor_cxx", "floor, C++ linked as default")
     command = command.replace(f"{work}/floor", "floor (static C, 1 KB)")
     command = command.replace(static, "static").replace(dynamic, "default")
     return command

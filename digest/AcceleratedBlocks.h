@@ -20,8 +20,10 @@ void Sha256BlocksShaNi(std::uint32_t* state, const std::uint8_t* blocks, std::si
 // into a free register without touching the flags, andn needs no NOT.
 void Sha512BlocksBmi2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
 void KeccakF1600Bmi2(std::uint64_t* lanes);
-// The rounds as with BMI2, the message schedule of two blocks at a time with AVX2.
+// The rounds as with BMI2, the message schedule of two blocks at a time with AVX2, or with
+// AVX-512VL's rotations and three-input logic on the same 256-bit registers.
 void Sha512BlocksAvx2(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
+void Sha512BlocksAvx512(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
 #endif
 
 }  // namespace keyloom::digest_detail

@@ -21,6 +21,10 @@ bool RunsAvx2Bmi() {
   return CpuFeatures().Avx2 && RunsBmi();
 }
 
+bool RunsAvx512Bmi() {
+  return CpuFeatures().Avx512F && CpuFeatures().Avx512VL && RunsAvx2Bmi();
+}
+
 std::size_t FastestPath(std::span<const THashPath> paths) {
   std::size_t fastest = 0;
   for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -36,6 +36,7 @@ bool RunsAnywhere();
 bool RunsShaExtensions();
 bool RunsBmi();
 bool RunsAvx2Bmi();
+bool RunsAvx512Bmi();
 
 // Each list runs from the portable path to the fastest.
 inline constexpr THashPath kPortableOnly[] = {{"portable", &RunsAnywhere}};
@@ -46,8 +47,10 @@ inline constexpr THashPath kShaExtensionPaths[] = {{"portable", &RunsAnywhere},
 inline constexpr std::span<const THashPath> kShaExtensionPaths = kPortableOnly;
 #endif
 #if defined(KEYLOOM_X86_64_PATHS)
-inline constexpr THashPath kSha512Paths[] = {
-    {"portable", &RunsAnywhere}, {"BMI2", &RunsBmi}, {"AVX2+BMI2", &RunsAvx2Bmi}};
+inline constexpr THashPath kSha512Paths[] = {{"portable", &RunsAnywhere},
+                                             {"BMI2", &RunsBmi},
+                                             {"AVX2+BMI2", &RunsAvx2Bmi},
+                                             {"AVX-512VL+BMI2", &RunsAvx512Bmi}};
 inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere}, {"BMI2", &RunsBmi}};
 #else
 inline constexpr std::span<const THashPath> kSha512Paths = kPortableOnly;

@@ -252,6 +252,8 @@ void TSHA0::ExpandSchedule(std::uint32_t* w) const {
   ExpandWith<0>(w);
 }
 
+namespace {
+
 // One step of FIPS 180-4, section 6.1.2, step 3, with the working variables renamed
 // instead of shifted. Ch and Maj are written with fewer operations; the two terms of Maj
 // never overlap, so they add; its parts c & d and c ^ d wait only on older words than b.
@@ -266,102 +268,104 @@ void TSHA0::ExpandSchedule(std::uint32_t* w) const {
 #define SHA1_F1(a, b, c, d, e, w) SHA1_STEP(a, b, e, (b ^ c ^ d), 0x6ED9EBA1U, w)
 #define SHA1_F2(a, b, c, d, e, w) SHA1_STEP(a, b, e, ((c & d) + (b & (c ^ d))), 0x8F1BBCDCU, w)
 #define SHA1_F3(a, b, c, d, e, w) SHA1_STEP(a, b, e, (b ^ c ^ d), 0xCA62C1D6U, w)
+// W[t] of step 1 computed just before the step that uses it, in a ring of the last 16 words:
+// the expansion then runs beside the steps instead of before them, and the 64 words it would
+// store and load again stay in registers or close by.
+#define SHA_W(t)                      \
+  ((t) < 16 ? w[(t)&15]               \
+            : (w[(t)&15] = std::rotl( \
+                   w[((t)-3) & 15] ^ w[((t)-8) & 15] ^ w[((t)-14) & 15] ^ w[(t)&15], rotation)))
 
-void TSHA0::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) {
-  if (blocks_ != nullptr) {
-    blocks_(State.data(), bytes + start, static_cast<std::size_t>(count) / 64);
-    return;
-  }
-  const std::uint8_t* block = bytes + start;
-  const std::uint8_t* const end = block + count;
-  std::uint32_t w[80];
-  std::uint32_t* s = State.data();
+// FIPS 180-4, section 6.1.2, for `count` whole blocks, with the expansion's rotation of SHA-1
+// (1) or of SHA-0 (0). The same expansion as ExpandWith, written into the steps.
+template <int rotation>
+void ShaBlocks(std::uint32_t* s, const std::uint8_t* block, std::size_t count) {
+  std::uint32_t w[16];
   std::uint32_t a = s[0], b = s[1], c = s[2], d = s[3], e = s[4];
-  for (; block != end; block += 64) {
+  for (; count != 0; --count, block += 64) {
     for (int i = 0; i < 16; ++i) w[i] = LoadBigEndian32(block + 4 * i);
-    ExpandSchedule(w);
 
     // clang-format off
-  SHA1_F0(a, b, c, d, e, w[0]);
-  SHA1_F0(e, a, b, c, d, w[1]);
-  SHA1_F0(d, e, a, b, c, w[2]);
-  SHA1_F0(c, d, e, a, b, w[3]);
-  SHA1_F0(b, c, d, e, a, w[4]);
-  SHA1_F0(a, b, c, d, e, w[5]);
-  SHA1_F0(e, a, b, c, d, w[6]);
-  SHA1_F0(d, e, a, b, c, w[7]);
-  SHA1_F0(c, d, e, a, b, w[8]);
-  SHA1_F0(b, c, d, e, a, w[9]);
-  SHA1_F0(a, b, c, d, e, w[10]);
-  SHA1_F0(e, a, b, c, d, w[11]);
-  SHA1_F0(d, e, a, b, c, w[12]);
-  SHA1_F0(c, d, e, a, b, w[13]);
-  SHA1_F0(b, c, d, e, a, w[14]);
-  SHA1_F0(a, b, c, d, e, w[15]);
-  SHA1_F0(e, a, b, c, d, w[16]);
-  SHA1_F0(d, e, a, b, c, w[17]);
-  SHA1_F0(c, d, e, a, b, w[18]);
-  SHA1_F0(b, c, d, e, a, w[19]);
-  SHA1_F1(a, b, c, d, e, w[20]);
-  SHA1_F1(e, a, b, c, d, w[21]);
-  SHA1_F1(d, e, a, b, c, w[22]);
-  SHA1_F1(c, d, e, a, b, w[23]);
-  SHA1_F1(b, c, d, e, a, w[24]);
-  SHA1_F1(a, b, c, d, e, w[25]);
-  SHA1_F1(e, a, b, c, d, w[26]);
-  SHA1_F1(d, e, a, b, c, w[27]);
-  SHA1_F1(c, d, e, a, b, w[28]);
-  SHA1_F1(b, c, d, e, a, w[29]);
-  SHA1_F1(a, b, c, d, e, w[30]);
-  SHA1_F1(e, a, b, c, d, w[31]);
-  SHA1_F1(d, e, a, b, c, w[32]);
-  SHA1_F1(c, d, e, a, b, w[33]);
-  SHA1_F1(b, c, d, e, a, w[34]);
-  SHA1_F1(a, b, c, d, e, w[35]);
-  SHA1_F1(e, a, b, c, d, w[36]);
-  SHA1_F1(d, e, a, b, c, w[37]);
-  SHA1_F1(c, d, e, a, b, w[38]);
-  SHA1_F1(b, c, d, e, a, w[39]);
-  SHA1_F2(a, b, c, d, e, w[40]);
-  SHA1_F2(e, a, b, c, d, w[41]);
-  SHA1_F2(d, e, a, b, c, w[42]);
-  SHA1_F2(c, d, e, a, b, w[43]);
-  SHA1_F2(b, c, d, e, a, w[44]);
-  SHA1_F2(a, b, c, d, e, w[45]);
-  SHA1_F2(e, a, b, c, d, w[46]);
-  SHA1_F2(d, e, a, b, c, w[47]);
-  SHA1_F2(c, d, e, a, b, w[48]);
-  SHA1_F2(b, c, d, e, a, w[49]);
-  SHA1_F2(a, b, c, d, e, w[50]);
-  SHA1_F2(e, a, b, c, d, w[51]);
-  SHA1_F2(d, e, a, b, c, w[52]);
-  SHA1_F2(c, d, e, a, b, w[53]);
-  SHA1_F2(b, c, d, e, a, w[54]);
-  SHA1_F2(a, b, c, d, e, w[55]);
-  SHA1_F2(e, a, b, c, d, w[56]);
-  SHA1_F2(d, e, a, b, c, w[57]);
-  SHA1_F2(c, d, e, a, b, w[58]);
-  SHA1_F2(b, c, d, e, a, w[59]);
-  SHA1_F3(a, b, c, d, e, w[60]);
-  SHA1_F3(e, a, b, c, d, w[61]);
-  SHA1_F3(d, e, a, b, c, w[62]);
-  SHA1_F3(c, d, e, a, b, w[63]);
-  SHA1_F3(b, c, d, e, a, w[64]);
-  SHA1_F3(a, b, c, d, e, w[65]);
-  SHA1_F3(e, a, b, c, d, w[66]);
-  SHA1_F3(d, e, a, b, c, w[67]);
-  SHA1_F3(c, d, e, a, b, w[68]);
-  SHA1_F3(b, c, d, e, a, w[69]);
-  SHA1_F3(a, b, c, d, e, w[70]);
-  SHA1_F3(e, a, b, c, d, w[71]);
-  SHA1_F3(d, e, a, b, c, w[72]);
-  SHA1_F3(c, d, e, a, b, w[73]);
-  SHA1_F3(b, c, d, e, a, w[74]);
-  SHA1_F3(a, b, c, d, e, w[75]);
-  SHA1_F3(e, a, b, c, d, w[76]);
-  SHA1_F3(d, e, a, b, c, w[77]);
-  SHA1_F3(c, d, e, a, b, w[78]);
-  SHA1_F3(b, c, d, e, a, w[79]);
+  SHA1_F0(a, b, c, d, e, SHA_W(0));
+  SHA1_F0(e, a, b, c, d, SHA_W(1));
+  SHA1_F0(d, e, a, b, c, SHA_W(2));
+  SHA1_F0(c, d, e, a, b, SHA_W(3));
+  SHA1_F0(b, c, d, e, a, SHA_W(4));
+  SHA1_F0(a, b, c, d, e, SHA_W(5));
+  SHA1_F0(e, a, b, c, d, SHA_W(6));
+  SHA1_F0(d, e, a, b, c, SHA_W(7));
+  SHA1_F0(c, d, e, a, b, SHA_W(8));
+  SHA1_F0(b, c, d, e, a, SHA_W(9));
+  SHA1_F0(a, b, c, d, e, SHA_W(10));
+  SHA1_F0(e, a, b, c, d, SHA_W(11));
+  SHA1_F0(d, e, a, b, c, SHA_W(12));
+  SHA1_F0(c, d, e, a, b, SHA_W(13));
+  SHA1_F0(b, c, d, e, a, SHA_W(14));
+  SHA1_F0(a, b, c, d, e, SHA_W(15));
+  SHA1_F0(e, a, b, c, d, SHA_W(16));
+  SHA1_F0(d, e, a, b, c, SHA_W(17));
+  SHA1_F0(c, d, e, a, b, SHA_W(18));
+  SHA1_F0(b, c, d, e, a, SHA_W(19));
+  SHA1_F1(a, b, c, d, e, SHA_W(20));
+  SHA1_F1(e, a, b, c, d, SHA_W(21));
+  SHA1_F1(d, e, a, b, c, SHA_W(22));
+  SHA1_F1(c, d, e, a, b, SHA_W(23));
+  SHA1_F1(b, c, d, e, a, SHA_W(24));
+  SHA1_F1(a, b, c, d, e, SHA_W(25));
+  SHA1_F1(e, a, b, c, d, SHA_W(26));
+  SHA1_F1(d, e, a, b, c, SHA_W(27));
+  SHA1_F1(c, d, e, a, b, SHA_W(28));
+  SHA1_F1(b, c, d, e, a, SHA_W(29));
+  SHA1_F1(a, b, c, d, e, SHA_W(30));
+  SHA1_F1(e, a, b, c, d, SHA_W(31));
+  SHA1_F1(d, e, a, b, c, SHA_W(32));
+  SHA1_F1(c, d, e, a, b, SHA_W(33));
+  SHA1_F1(b, c, d, e, a, SHA_W(34));
+  SHA1_F1(a, b, c, d, e, SHA_W(35));
+  SHA1_F1(e, a, b, c, d, SHA_W(36));
+  SHA1_F1(d, e, a, b, c, SHA_W(37));
+  SHA1_F1(c, d, e, a, b, SHA_W(38));
+  SHA1_F1(b, c, d, e, a, SHA_W(39));
+  SHA1_F2(a, b, c, d, e, SHA_W(40));
+  SHA1_F2(e, a, b, c, d, SHA_W(41));
+  SHA1_F2(d, e, a, b, c, SHA_W(42));
+  SHA1_F2(c, d, e, a, b, SHA_W(43));
+  SHA1_F2(b, c, d, e, a, SHA_W(44));
+  SHA1_F2(a, b, c, d, e, SHA_W(45));
+  SHA1_F2(e, a, b, c, d, SHA_W(46));
+  SHA1_F2(d, e, a, b, c, SHA_W(47));
+  SHA1_F2(c, d, e, a, b, SHA_W(48));
+  SHA1_F2(b, c, d, e, a, SHA_W(49));
+  SHA1_F2(a, b, c, d, e, SHA_W(50));
+  SHA1_F2(e, a, b, c, d, SHA_W(51));
+  SHA1_F2(d, e, a, b, c, SHA_W(52));
+  SHA1_F2(c, d, e, a, b, SHA_W(53));
+  SHA1_F2(b, c, d, e, a, SHA_W(54));
+  SHA1_F2(a, b, c, d, e, SHA_W(55));
+  SHA1_F2(e, a, b, c, d, SHA_W(56));
+  SHA1_F2(d, e, a, b, c, SHA_W(57));
+  SHA1_F2(c, d, e, a, b, SHA_W(58));
+  SHA1_F2(b, c, d, e, a, SHA_W(59));
+  SHA1_F3(a, b, c, d, e, SHA_W(60));
+  SHA1_F3(e, a, b, c, d, SHA_W(61));
+  SHA1_F3(d, e, a, b, c, SHA_W(62));
+  SHA1_F3(c, d, e, a, b, SHA_W(63));
+  SHA1_F3(b, c, d, e, a, SHA_W(64));
+  SHA1_F3(a, b, c, d, e, SHA_W(65));
+  SHA1_F3(e, a, b, c, d, SHA_W(66));
+  SHA1_F3(d, e, a, b, c, SHA_W(67));
+  SHA1_F3(c, d, e, a, b, SHA_W(68));
+  SHA1_F3(b, c, d, e, a, SHA_W(69));
+  SHA1_F3(a, b, c, d, e, SHA_W(70));
+  SHA1_F3(e, a, b, c, d, SHA_W(71));
+  SHA1_F3(d, e, a, b, c, SHA_W(72));
+  SHA1_F3(c, d, e, a, b, SHA_W(73));
+  SHA1_F3(b, c, d, e, a, SHA_W(74));
+  SHA1_F3(a, b, c, d, e, SHA_W(75));
+  SHA1_F3(e, a, b, c, d, SHA_W(76));
+  SHA1_F3(d, e, a, b, c, SHA_W(77));
+  SHA1_F3(c, d, e, a, b, SHA_W(78));
+  SHA1_F3(b, c, d, e, a, SHA_W(79));
     // clang-format on
 
     FeedForward(s, a, b, c, d, e);
@@ -374,14 +378,31 @@ void TSHA0::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::si
 #undef SHA1_F1
 #undef SHA1_F2
 #undef SHA1_F3
+#undef SHA_W
+
+void Sha0Blocks(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count) {
+  ShaBlocks<0>(state, blocks, count);
+}
+
+void Sha1Blocks(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count) {
+  ShaBlocks<1>(state, blocks, count);
+}
+
+}  // namespace
+
+TSHA0::TSHA0() : TSHA0(&Sha0Blocks) {}
+
+void TSHA0::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) {
+  blocks_(State.data(), bytes + start, static_cast<std::size_t>(count) / 64);
+}
 
 // ---- TSHA1 ----
 
 namespace {
 
-// In the order of kShaExtensionPaths; the portable path is TSHA0's own.
+// In the order of kShaExtensionPaths.
 constexpr digest_detail::TBlocks32 kSha1Blocks[] = {
-    nullptr,
+    &Sha1Blocks,
 #if defined(KEYLOOM_X86_PATHS)
     &digest_detail::Sha1BlocksShaNi,
 #endif

@@ -42,13 +42,14 @@ class TSHA0 : public TBlockHash, public ICryptoDigest, public IBlockTransform {
   static constexpr std::int32_t kDigestLength = 20;
   static constexpr std::int32_t kBlockLength = 64;
 
-  TSHA0() : TSHA0(nullptr) {}
+  TSHA0();
   ByteString AlgorithmName() const override { return "TSHA0"; }
   void Reset() override;
   IDigestPtr Clone() const override;
 
  protected:
-  // A null `blocks` runs the portable block function with the class's own ExpandSchedule.
+  // The engine on the block function `blocks`, which must compress as this class's
+  // ExpandSchedule says.
   explicit TSHA0(digest_detail::TBlocks32 blocks)
       : TBlockHash(kDigestLength, kBlockLength, -1), State(5, 0), blocks_(blocks) {}
   void AppendPadding() override;

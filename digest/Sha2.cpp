@@ -36,6 +36,7 @@ constexpr TBlocks64 kSha512Blocks[] = {
 #if defined(KEYLOOM_X86_64_PATHS)
     &digest_detail::Sha512BlocksBmi2,
     &digest_detail::Sha512BlocksAvx2,
+    &digest_detail::Sha512BlocksAvx512,
 #endif
 };
 static_assert(std::size(kSha512Blocks) == std::size(digest_detail::kSha512Paths));
