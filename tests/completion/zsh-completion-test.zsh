@@ -31,8 +31,18 @@ offered() {
   zpty -w keyloom_test "PS1=''; unsetopt prompt_sp prompt_cr; fpath=($fpath_dir \$fpath); autoload -Uz compinit; compinit -u -D"
   zpty -w keyloom_test 'zle -C list-all list-choices _main_complete; bindkey "^X" list-all'
   zpty -w keyloom_test 'print -r -- SET""UP'
+  # A shell that has not answered after half a minute never will (no pseudo-terminals, as in a
+  # chroot without /dev/pts): fail with the reason instead of waiting for the test's timeout.
+  local tries=0
   drain
-  while [[ $REPLY != *SETUP* ]]; do drain; done
+  while [[ $REPLY != *SETUP* ]]; do
+    if (( ++tries > 60 )); then
+      print -u2 -r -- "zsh in a pseudo-terminal never answered (is /dev/pts mounted?)"
+      zpty -d keyloom_test
+      return 1
+    fi
+    drain
+  done
   zpty -wn keyloom_test "$line"$'\C-x'
   drain
   zpty -d keyloom_test
@@ -55,7 +65,8 @@ offered() {
 local failures=0
 check() {
   local line=$1; shift
-  local got=$(offered $line) want=$(print -rl -- ${(o)@})
+  local got want=$(print -rl -- ${(o)@})
+  got=$(offered $line) || exit 1
   if [[ $got != $want ]]; then
     print -r -- "FAIL: '$line' offered:"$'\n'"$got"$'\n'"expected:"$'\n'"$want"
     (( failures += 1 ))
