@@ -6,6 +6,7 @@
 
 #include "platform/NativePlatform.h"
 #include "platform/ProcessPlatform.h"
+#include "platform/windows/MessageText.h"
 #include "platform/windows/WindowsCodePages.h"
 #include "platform/windows/WindowsVersionInfo.h"
 
@@ -19,22 +20,11 @@ constexpr DWORD kPathBufferSize = 32768;
 // WriteFile takes at most this many bytes in one call.
 constexpr std::size_t kMaxWriteChunk = 1u << 30;
 
-// The system's text for an error code, without its line end, or its number.
+// The system's text for an error code, or its number.
 std::string SystemErrorText(DWORD error) {
-  char* text = nullptr;
-  const DWORD length = ::FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string message;
-  if (length > 0 && text != nullptr) message.assign(text, length);
-  if (text != nullptr) ::LocalFree(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                              message.back() == ' ' || message.back() == '.')) {
-    message.pop_back();
-  }
-  if (message.empty())
-    message = "Windows error " + std::to_string(static_cast<unsigned long>(error));
-  return message;
+  const std::string message = MessageText(error);
+  return message.empty() ? "Windows error " + std::to_string(static_cast<unsigned long>(error))
+                         : message;
 }
 
 class HandleSink final : public ByteSink {

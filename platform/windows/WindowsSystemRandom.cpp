@@ -8,28 +8,9 @@
 
 #include "platform/NativePlatform.h"
 #include "platform/SystemRandom.h"
+#include "platform/windows/MessageText.h"
 
 namespace keyloom {
-namespace {
-
-// The text ntdll.dll holds for an NTSTATUS, without its line end; empty when it has none.
-std::string StatusText(NTSTATUS status) {
-  char* text = nullptr;
-  const DWORD length = ::FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
-      ::GetModuleHandleA("ntdll.dll"), static_cast<DWORD>(status), 0,
-      reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string message;
-  if (length > 0 && text != nullptr) message.assign(text, length);
-  if (text != nullptr) ::LocalFree(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                              message.back() == ' ' || message.back() == '.')) {
-    message.pop_back();
-  }
-  return message;
-}
-
-}  // namespace
 
 void ReadSystemRandom(std::span<std::byte> bytes) {
   std::byte* p = bytes.data();
@@ -42,7 +23,8 @@ void ReadSystemRandom(std::span<std::byte> bytes) {
     if (status < 0) {
       char code[16];
       std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(status));
-      const std::string text = StatusText(status);
+      const std::string text =
+          MessageText(static_cast<DWORD>(status), ::GetModuleHandleA("ntdll.dll"));
       EOSError failure("BCryptGenRandom failed: " + (text.empty() ? "" : text + " ") +
                        "(NTSTATUS " + code + ")");
       failure.SetCallChain(CaptureCallChain());
