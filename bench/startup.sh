@@ -31,10 +31,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -static -O2 -o "$work/floor" "$here/floor.c"
-# The link options of the default build (see CMakeLists.txt).
-c++ -std=c++20 -O2 -Wl,-z,relro,-z,now -static-libstdc++ -static-libgcc -Wl,--gc-sections -s \
-  -o "$work/floor_cxx" "$here/floor_cxx.cpp"
+source "$here/floors.sh"
+build_floors "$work"
 
 # Every program sees the same locale, the one most runs have.
 export LC_ALL=C.UTF-8

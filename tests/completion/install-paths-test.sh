@@ -3,8 +3,8 @@
 # prefix /usr/local, and for /usr, the prefix of the Debian package. Each is installed into a
 # folder of its own (DESTDIR), and the folder it lands in, with that folder left off, must be on
 # the shell's own search path: zsh's fpath, fish's fish_complete_path. fish searches a
-# prefix other than its own only through XDG_DATA_DIRS, checked here at the default of the XDG
-# specification, /usr/local/share:/usr/share; its own, /usr, it searches without.
+# prefix other than its own only through XDG_DATA_DIRS, checked here at its XDG Base Directory
+# default, /usr/local/share:/usr/share; its own, /usr, it searches without.
 # Usage: install-paths-test.sh <build folder>
 set -u
 build=$1
