@@ -3,6 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <strings.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 namespace keyloom {
@@ -16,15 +19,38 @@ std::string_view CharsetPart(std::string_view name) {
   return name.substr(dot + 1, at == std::string_view::npos ? std::string_view::npos : at - dot - 1);
 }
 
-// The C library compares set names with everything but letters and digits left out and the
-// letters lower-cased, so that UTF-8, utf8 and UTF8 name the same set.
 bool IsUtf8Spelling(std::string_view charset) {
-  std::string folded;
-  for (char c : charset) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) folded += c;
+  return NormalizedCharsetName(charset) == "utf8";
+}
+
+// The value of `name` in the alias file `path` (lines "alias value", "#" for comments, aliases
+// compared without regard to case, as the C library reads them), or `name` itself.
+std::string ExpandLocaleAlias(std::string_view name, const char* path) {
+  std::FILE* file = std::fopen(path, "re");
+  if (file == nullptr) return std::string(name);
+  std::string value(name);
+  char line[512];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    const std::string_view text(line);
+    const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i])) ++i;
+    if (i == text.size() || text[i] == '#') continue;
+    const std::size_t alias_start = i;
+    while (i < text.size() && !is_blank(text[i])) ++i;
+    const std::string_view alias = text.substr(alias_start, i - alias_start);
+    while (i < text.size() && is_blank(text[i])) ++i;
+    const std::size_t value_start = i;
+    while (i < text.size() && !is_blank(text[i])) ++i;
+    if (i == value_start || alias.size() != name.size() ||
+        ::strncasecmp(alias.data(), name.data(), name.size()) != 0) {
+      continue;
+    }
+    value = text.substr(value_start, i - value_start);
+    break;
   }
-  return folded == "utf8";
+  std::fclose(file);
+  return value;
 }
 
 // The character set of the locale `name`: LC_CTYPE is switched to it for the look-up and back.
@@ -59,11 +85,23 @@ bool NameSaysUtf8(std::string_view name) {
   return IsCLocaleName(name) || IsUtf8Spelling(CharsetPart(name));
 }
 
-PosixCodePages ReadConsoleCodePages(const std::string& ctype_name) {
-  if (NameSaysUtf8(ctype_name)) return PosixCodePages(kUtf8CodePage);
+std::string CharsetOfLocaleName(std::string_view name, const char* alias_file) {
+  return std::string(CharsetPart(ExpandLocaleAlias(name, alias_file)));
+}
+
+PosixCodePages ReadConsoleCodePages(const std::string& ctype_name,
+                                    PosixCodePages::ConversionOpener opener) {
+  if (NameSaysUtf8(ctype_name)) return PosixCodePages(kUtf8CodePage, opener);
   // Only LC_CTYPE is set: each category loaded costs file reads at start-up.
-  if (std::setlocale(LC_CTYPE, ctype_name.c_str()) == nullptr) return PosixCodePages(kUtf8CodePage);
-  return PosixCodePages::ForCharset(::nl_langinfo(CODESET));
+  if (std::setlocale(LC_CTYPE, ctype_name.c_str()) != nullptr) {
+    return PosixCodePages::ForCharset(::nl_langinfo(CODESET), opener);
+  }
+  // A locale that cannot be loaded (not installed, or, without the C library's conversion
+  // modules, one whose name spells its set otherwise than the locale does) still names the set
+  // the terminal shows; one that names none leaves the C locale, whose ASCII counts as UTF-8.
+  const std::string charset = CharsetOfLocaleName(ctype_name);
+  if (charset.empty()) return PosixCodePages(kUtf8CodePage, opener);
+  return PosixCodePages::ForCharset(charset, opener);
 }
 
 MonthNames ReadMonthNames(PosixCodePages& pages, const std::string& ctype_name,
