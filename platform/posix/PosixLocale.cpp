@@ -3,9 +3,10 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <strings.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace keyloom {
@@ -23,34 +24,60 @@ bool IsUtf8Spelling(std::string_view charset) {
   return NormalizedCharsetName(charset) == "utf8";
 }
 
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i];
+    char d = b[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (d >= 'A' && d <= 'Z') d = static_cast<char>(d - 'A' + 'a');
+    if (c != d) return false;
+  }
+  return true;
+}
+
+// The whole file at `path`, empty when it cannot be read. Read with the calls the program
+// makes already, so that the rare run that needs it adds no symbol for the loader to bind.
+std::string ReadSmallFile(const char* path) {
+  constexpr off_t kLargest = 1 << 20;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= kLargest) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    const ssize_t n = ::pread(fd, text.data(), text.size(), 0);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  }
+  ::close(fd);
+  return text;
+}
+
 // The value of `name` in the alias file `path` (lines "alias value", "#" for comments, aliases
 // compared without regard to case, as the C library reads them), or `name` itself.
 std::string ExpandLocaleAlias(std::string_view name, const char* path) {
-  std::FILE* file = std::fopen(path, "re");
-  if (file == nullptr) return std::string(name);
-  std::string value(name);
-  char line[512];
-  while (std::fgets(line, sizeof line, file) != nullptr) {
-    const std::string_view text(line);
-    const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  const std::string file = ReadSmallFile(path);
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  std::size_t start = 0;
+  while (start < file.size()) {
+    std::size_t end = file.find('\n', start);
+    if (end == std::string::npos) end = file.size();
+    const std::string_view line = std::string_view(file).substr(start, end - start);
+    start = end + 1;
     std::size_t i = 0;
-    while (i < text.size() && is_blank(text[i])) ++i;
-    if (i == text.size() || text[i] == '#') continue;
+    while (i < line.size() && is_blank(line[i])) ++i;
+    if (i == line.size() || line[i] == '#') continue;
     const std::size_t alias_start = i;
-    while (i < text.size() && !is_blank(text[i])) ++i;
-    const std::string_view alias = text.substr(alias_start, i - alias_start);
-    while (i < text.size() && is_blank(text[i])) ++i;
+    while (i < line.size() && !is_blank(line[i])) ++i;
+    const std::string_view alias = line.substr(alias_start, i - alias_start);
+    while (i < line.size() && is_blank(line[i])) ++i;
     const std::size_t value_start = i;
-    while (i < text.size() && !is_blank(text[i])) ++i;
-    if (i == value_start || alias.size() != name.size() ||
-        ::strncasecmp(alias.data(), name.data(), name.size()) != 0) {
-      continue;
+    while (i < line.size() && !is_blank(line[i])) ++i;
+    if (i > value_start && SameIgnoringAsciiCase(alias, name)) {
+      return std::string(line.substr(value_start, i - value_start));
     }
-    value = text.substr(value_start, i - value_start);
-    break;
   }
-  std::fclose(file);
-  return value;
+  return std::string(name);
 }
 
 // The character set of the locale `name`: LC_CTYPE is switched to it for the look-up and back.
