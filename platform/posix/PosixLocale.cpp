@@ -113,6 +113,8 @@ bool NameSaysUtf8(std::string_view name) {
 }
 
 std::string CharsetOfLocaleName(std::string_view name, const char* alias_file) {
+  // The C library refuses a name with a slash, which would name a file, not a locale.
+  if (name.find('/') != std::string_view::npos) return {};
   return std::string(CharsetPart(ExpandLocaleAlias(name, alias_file)));
 }
 

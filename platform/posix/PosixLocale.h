@@ -30,7 +30,7 @@ inline constexpr const char* kLocaleAliasFile = "/usr/share/locale/locale.alias"
 
 // The character set that the locale name `name` asks for, as the C library reads the name: an
 // alias from `alias_file` replaced by its value, then the part between "." and "@"; empty when
-// the name gives none ("de_DE", "C").
+// the name gives none ("de_DE", "C", or a name with a slash, which the C library refuses).
 std::string CharsetOfLocaleName(std::string_view name, const char* alias_file = kLocaleAliasFile);
 
 // The code pages of the set of the LC_CTYPE locale `ctype_name`, with conversions opened by

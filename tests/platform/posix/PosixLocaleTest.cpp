@@ -111,6 +111,7 @@ TEST(LocaleNames, NameTheSetTheyAskForAsTheCLibraryReadsThem) {
       {"de_DE", ""},
       {"de_DE@euro", ""},
       {"C", ""},
+      {"../de_DE.ISO-8859-1/x", ""},
       // Aliases, compared without regard to case; a comment and an alias without a value
       // define nothing.
       {"Japanese", "eucJP"},
