@@ -13,18 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/platform/posix/RefusingOpener.h"
 #include "tests/support/FakePlatform.h"
 
 namespace keyloom {
 namespace {
 
 using Pieces = std::vector<std::string_view>;
-
-// As iconv_open answers when the C library's conversion modules are out of reach.
-void* RefuseEveryConversion(const char*, const char*) {
-  errno = EINVAL;
-  return reinterpret_cast<void*>(-1);
-}
 
 TEST(PosixCodePages, SplitsTheSetsOfTheLocalesIntoWholeCharacters) {
   struct Case {
@@ -147,7 +142,7 @@ TEST(PosixCodePages, WithoutTheConversionAsciiPassesAndEveryOtherCharacterIsMark
   for (const char* charset : {"ISO-8859-1", "GB18030", "armscii8"}) {
     testing::StringSink sink;
     TextWriter err(sink, kUtf8CodePage, "\n", TextWriter::OnFailure::Drop);
-    PosixCodePages pages = PosixCodePages::ForCharset(charset, RefuseEveryConversion);
+    PosixCodePages pages = PosixCodePages::ForCharset(charset, testing::RefuseEveryConversion);
     pages.ReportUnavailableTo(&err);
     const CodePage page = pages.AnsiCodePage();
     ASSERT_NE(page, kUtf8CodePage) << charset;

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/platform/posix/RefusingOpener.h"
 
 namespace keyloom {
 namespace {
@@ -132,12 +133,6 @@ bool Installed(const char* locale) {
   return true;
 }
 
-// As iconv_open answers when the C library's conversion modules are out of reach.
-void* RefuseEveryConversion(const char*, const char*) {
-  errno = EINVAL;
-  return reinterpret_cast<void*>(-1);
-}
-
 // The set a locale asks for holds whether or not the locale can be loaded, and when its
 // conversion cannot be opened, its text is written by the rule for that and never as UTF-8.
 // Needs the locales of Debian's locales-all.
@@ -166,7 +161,7 @@ TEST(ConsoleCodePages, FollowTheSetALocaleAsksForEvenWithoutItsConversion) {
   const char* saved = ::setlocale(LC_CTYPE, nullptr);
   const std::string restore = saved != nullptr ? saved : "C";
   for (const Case& c : cases) {
-    const PosixCodePages pages = ReadConsoleCodePages(c.locale, RefuseEveryConversion);
+    const PosixCodePages pages = ReadConsoleCodePages(c.locale, testing::RefuseEveryConversion);
     const CodePage page = pages.AnsiCodePage();
     if (c.conversion == nullptr) {
       EXPECT_EQ(page, kUtf8CodePage) << c.locale;
