@@ -350,27 +350,30 @@ TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
   locales.emplace_back("C.UTF-8", "");
   locales.emplace_back("fr_FR.utf8", "");
 
-  const fs::path empty =
+  // An empty folder to hide the modules behind, and one for each run's output.
+  const fs::path work =
       fs::temp_directory_path() / ("keyloom_no_gconv_" + std::to_string(::getpid()));
-  fs::create_directories(empty);
+  fs::create_directories(work / "empty");
+  fs::create_directories(work / "run");
   std::string script = "set -e\n";
-  for (const std::string& folder : folders)
-    script += "mount --bind " + Quoted(empty.string()) + " " + Quoted(folder) + "\n";
+  for (const std::string& folder : folders) {
+    script += "mount --bind " + Quoted((work / "empty").string()) + " " + Quoted(folder) + "\n";
+  }
+  const std::string run_folder = Quoted((work / "run").string());
   script +=
       "set +e\nfor l; do\n"
-      "  out=$(LC_ALL=$l " +
-      Quoted(KeyloomBinaryPath()) +
-      " 12 2>&1 >/dev/null)\n"
+      "  LC_ALL=$l " +
+      Quoted(KeyloomBinaryPath()) + " 12 >" + run_folder + "/out 2>" + run_folder +
+      "/err\n"
       "  rc=$?\n"
-      "  copyright=$(LC_ALL=$l " +
-      Quoted(KeyloomBinaryPath()) +
-      " 12 2>/dev/null | sed -n 2p)\n"
-      "  printf '%s|%s|%s|%s\\n' \"$l\" $rc \"$copyright\" \"$out\"\n"
+      "  printf '%s|%s|%s|%s\\n' \"$l\" $rc \"$(sed -n 2p " +
+      run_folder + "/out)\" \"$(cat " + run_folder +
+      "/err)\"\n"
       "done\n";
   std::vector<std::string> args = {"-m", "/bin/sh", "-c", script, "sh"};
   for (const auto& locale : locales) args.push_back(locale.first);
   const ChildResult run = RunChild(unshare, args, {.environment = {"PATH=/usr/bin:/bin"}});
-  fs::remove_all(empty);
+  fs::remove_all(work);
   if (run.exit_code != 0)
     GTEST_SKIP() << "no mount namespace here (needs CAP_SYS_ADMIN): " << run.err;
 
