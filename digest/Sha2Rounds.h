@@ -78,11 +78,11 @@ struct TSha512Words {
 // distributes over XOR): five operations on that chain, but where a rotation overwrites its
 // operand (x86-64's ror) the side-by-side form needs a copy of x before each rotation, eight
 // instructions against six, and the rounds are limited by the instructions, not the chain.
-enum class ESigmaForm { SideBySide, Nested };
+enum class SigmaForm { SideBySide, Nested };
 
-template <ESigmaForm form, TSigmaAmounts r, typename Word>
+template <SigmaForm form, TSigmaAmounts r, typename Word>
 KEYLOOM_FORCE_INLINE Word BigSigma(Word x) {
-  if constexpr (form == ESigmaForm::Nested) {
+  if constexpr (form == SigmaForm::Nested) {
     return std::rotr(x ^ std::rotr(x ^ std::rotr(x, r.Third - r.Second), r.Second - r.First),
                      r.First);
   } else {
@@ -106,7 +106,7 @@ KEYLOOM_FORCE_INLINE Word SmallSigma(Word x) {
 // in the order they are ready, K[t] + W[t] first and big sigma 1 of e last: written as one
 // sum, the compiler added big sigma 1 to the other terms before h, one addition more
 // between e and the next round.
-template <typename Sha2, ESigmaForm form, typename Word = typename Sha2::Word>
+template <typename Sha2, SigmaForm form, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2Round(Word a, Word b, Word& d, Word e, Word f, Word g, Word& h,
                                     Word kw, Word& bc) {
   h += kw;
@@ -121,7 +121,7 @@ KEYLOOM_FORCE_INLINE void Sha2Round(Word a, Word b, Word& d, Word e, Word f, Wor
 
 // Rounds t to t + 7, each taking its K[t] + W[t] from `schedule`; after eight rounds the
 // names are back in their places.
-template <typename Sha2, ESigmaForm form, int t, typename Schedule,
+template <typename Sha2, SigmaForm form, int t, typename Schedule,
           typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2EightRounds(Word& a, Word& b, Word& c, Word& d, Word& e, Word& f,
                                           Word& g, Word& h, Schedule& schedule, Word& bc) {
@@ -139,7 +139,7 @@ KEYLOOM_FORCE_INLINE void Sha2EightRounds(Word& a, Word& b, Word& c, Word& d, Wo
 
 // All rounds of one block on the working variables, FIPS 180-4, section 6.2.2 (6.4.2),
 // steps 2 to 4, the feed-forward into the state s included.
-template <typename Sha2, ESigmaForm form, typename Schedule, typename Word = typename Sha2::Word>
+template <typename Sha2, SigmaForm form, typename Schedule, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2AllRounds(Word* s, Word& a, Word& b, Word& c, Word& d, Word& e,
                                         Word& f, Word& g, Word& h, Schedule& schedule) {
   Word bc = b ^ c;
@@ -178,9 +178,10 @@ struct TRingSchedule {
 
 // Compresses `blocks` whole blocks from `block` into the eight state words s, FIPS 180-4,
 // section 6.2.2 (6.4.2 for SHA-512), steps 1 to 4, and wipes the schedule afterwards. The
-// rounds after the first sixteen run as a loop over passes of sixteen, so the code stays small
-// enough for the processor's decoded-instruction cache.
-template <typename Sha2, ESigmaForm form, typename Word = typename Sha2::Word>
+// rounds after the first sixteen run as a loop over passes of sixteen, so 32 rounds are
+// written out instead of 64 or 80; on x86-64, SHA-512 ran 3 % faster this way than with all
+// its rounds written out, SHA-256 2 % slower.
+template <typename Sha2, SigmaForm form, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2CompressBlocks(Word* s, const std::uint8_t* block,
                                              std::size_t blocks) {
   Word w[16];
