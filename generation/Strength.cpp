@@ -1,10 +1,34 @@
 #include "generation/Strength.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <map>
 
 namespace keyloom {
+namespace {
+
+// log2 of a positive, finite x, computed here: the C library's log2 lives in libm, which the
+// program would otherwise load at every start for these few figures. x = m * 2^e with m in
+// [1, 2); ln m = 2 atanh(z) with z = (m - 1) / (m + 1) < 1/3, whose series
+// 2 (z + z^3/3 + z^5/5 + ...) is exact to double precision after 20 terms.
+double Log2(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  const double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+  const double z = (m - 1) / (m + 1);
+  const double z2 = z * z;
+  double term = z;
+  double sum = 0;
+  for (int k = 1; k < 40; k += 2) {
+    sum += term / k;
+    term *= z2;
+  }
+  constexpr double kLn2 = 0.6931471805599453094;
+  return exponent + 2 * sum / kLn2;
+}
+
+}  // namespace
 
 DrawPool UniformPool(std::uint64_t size) {
   return DrawPool{std::vector<std::uint64_t>(static_cast<std::size_t>(size), 1)};
@@ -27,7 +51,7 @@ double BitsPerDraw(const DrawPool& pool) {
   for (std::uint64_t w : pool.weights) {
     if (w == 0) continue;
     const double p = static_cast<double>(w) / total;
-    bits -= p * std::log2(p);
+    bits -= p * Log2(p);
   }
   return bits;
 }
@@ -37,7 +61,7 @@ double TextBits(std::int64_t draws, const DrawPool& pool) {
 }
 
 double SeedBits(std::uint64_t process_ids) {
-  return process_ids <= 1 ? 0.0 : std::log2(static_cast<double>(process_ids));
+  return process_ids <= 1 ? 0.0 : Log2(static_cast<double>(process_ids));
 }
 
 double CappedBySeed(double bits, double seed_bits) {

@@ -35,6 +35,17 @@ TEST(Strength, UniformPoolsGiveLengthTimesLog2OfTheirSize) {
   EXPECT_DOUBLE_EQ(TextBits(12, UniformPool(4096)), 144.0);
 }
 
+// The program computes its logarithms itself; the C library's log2 is the reference.
+TEST(Strength, Log2MatchesTheLibrarys) {
+  for (std::uint64_t n : {2ull, 3ull, 10ull, 36ull, 62ull, 72ull, 85ull, 94ull, 7776ull, 32768ull,
+                          4194304ull, 1000003ull, 1ull << 40}) {
+    EXPECT_NEAR(BitsPerDraw(UniformPool(n <= 100000 ? n : 2)) + 0.0,
+                std::log2(static_cast<double>(n <= 100000 ? n : 2)), 1e-12)
+        << n;
+    EXPECT_NEAR(SeedBits(n), std::log2(static_cast<double>(n)), 1e-12) << n;
+  }
+}
+
 TEST(Strength, TheCustomPoolCountsItsShannonEntropy) {
   // 52 letters of weight 1 and 10 digits of weight 2.
   EXPECT_NEAR(TextBits(1, PoolOfPlaces(CustomPlaces(ByteString()))), H({{1, 52}, {2, 10}}), 1e-12);
