@@ -1,8 +1,10 @@
 #include "generation/Passwords.h"
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,39 +18,136 @@ constexpr int kSimpleCount = 75;   // "0".."z"
 constexpr int kComplexFirst = 33;  // "!"
 constexpr int kComplexCount = 94;  // "!".."~"
 
+constexpr std::string_view kLookAlikes = "0ODQ1lI5S2Z8B6G|`'\",.;:";
+
 bool IsSimpleChar(int c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// A password of `length` bytes drawn as first + RandomBelow(count), one word per draw, each
-// kept when `keep` accepts it. Every candidate is 7-bit, which reads alike in every code page,
-// so the bytes go in as drawn. The words are read straight from the source's pending words.
-template <typename Keep>
-ByteString DrawKept(std::int32_t length, int first, std::int32_t count, Keep keep) {
-  if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
+// A pool drawn with rejection: a draw gives first + RandomBelow(count), kept where `kept` says.
+struct RejectionPool {
+  int first = 0;
+  std::int32_t count = 0;
+  std::array<bool, 256> kept{};
+};
+
+RejectionPool SimplePool(bool no_look_alikes) {
+  RejectionPool pool{kSimpleFirst, kSimpleCount, {}};
+  for (int c = kSimpleFirst; c < kSimpleFirst + kSimpleCount; ++c) {
+    pool.kept[static_cast<std::size_t>(c)] = IsSimpleChar(c);
+  }
+  if (no_look_alikes) {
+    for (char c : kLookAlikes) {
+      const auto byte = static_cast<unsigned char>(c);
+      pool.kept[byte] = false;
+      // The case variants turn every letter into its other case.
+      const CharClass c_class = ClassOfByte(byte);
+      if (c_class == kUpperClass || c_class == kLowerClass) pool.kept[byte ^ 0x20u] = false;
+    }
+  }
+  return pool;
+}
+
+RejectionPool ComplexPool(const ByteString& exclusion_set, bool no_look_alikes) {
+  RejectionPool pool{kComplexFirst, kComplexCount, {}};
+  for (int c = kComplexFirst; c < kComplexFirst + kComplexCount; ++c) {
+    pool.kept[static_cast<std::size_t>(c)] = true;
+  }
+  // Bytes outside the candidates are never drawn, so marking them changes nothing.
+  for (char c : exclusion_set.View()) pool.kept[static_cast<unsigned char>(c)] = false;
+  if (no_look_alikes) {
+    for (char c : kLookAlikes) pool.kept[static_cast<unsigned char>(c)] = false;
+  }
+  return pool;
+}
+
+PoolClasses ClassesOf(const RejectionPool& pool) {
+  PoolClasses classes;
+  for (int c = pool.first; c < pool.first + pool.count; ++c) {
+    if (pool.kept[static_cast<std::size_t>(c)])
+      classes.Add(ClassOfByte(static_cast<unsigned char>(c)), 1);
+  }
+  return classes;
+}
+
+// The classes a password of `length` must hold under `rules`: none when the rule is off or
+// the password is too short to hold one of each.
+ClassMask RequiredClasses(DrawRules rules, ClassMask held, std::int32_t length) {
+  if (!rules.EveryClass || length < ClassCount(held)) return 0;
+  return held;
+}
+
+ClassMask ClassesIn(std::string_view text) {
+  ClassMask mask = 0;
+  for (char c : text) mask |= 1u << ClassOfByte(static_cast<unsigned char>(c));
+  return mask;
+}
+
+// Fills `out` with bytes drawn as first + RandomBelow(count), one word per draw, each kept
+// when the pool keeps it. Every candidate is 7-bit, which reads alike in every code page, so
+// the bytes go in as drawn. The words are read straight from the source's pending words.
+void FillKept(std::span<char> out, const RejectionPool& pool) {
   RandomSource& random = TheRandomSource();
-  const auto size = static_cast<std::size_t>(length);
-  std::string bytes(size, '\0');
-  char* const out = bytes.data();
   std::size_t accepted = 0;
-  while (accepted < size) {
+  while (accepted < out.size()) {
     const std::span<const std::uint32_t> words = random.PendingWords();
     std::size_t used = 0;
-    while (used < words.size() && accepted < size) {
-      const int c = first + ScaleBelow(count, words[used++]);
-      if (keep(c)) out[accepted++] = static_cast<char>(c);
+    while (used < words.size() && accepted < out.size()) {
+      const int c = pool.first + ScaleBelow(pool.count, words[used++]);
+      if (pool.kept[static_cast<std::size_t>(c)]) out[accepted++] = static_cast<char>(c);
     }
     random.ConsumeWords(used);
   }
+}
+
+ByteString DrawWithRejection(std::int32_t length, const RejectionPool& pool, DrawRules rules) {
+  if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
+  const ClassMask required =
+      rules.EveryClass ? RequiredClasses(rules, ClassesOf(pool).Held(), length) : 0;
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  do {
+    FillKept(bytes, pool);
+  } while (required != 0 && ClassesIn(bytes) != required);
   return ByteString(std::move(bytes), kAnsiCodePage);
 }
 
-// Which bytes an exclusion set names, for a test per draw that does not depend on its size.
-std::array<bool, 256> ExcludedBytes(const ByteString& exclusion_set) {
-  std::array<bool, 256> excluded{};
-  for (char c : exclusion_set.View()) excluded[static_cast<unsigned char>(c)] = true;
-  return excluded;
-}
+// The entries of the custom pool: A-Z, 0-9, the inclusion set, a-z, 0-9, the inclusion set,
+// less the one-byte look-alikes when they are left out. Each character of the set, in the
+// password's code page, is one entry however many bytes it takes, so that a password holds
+// whole characters only.
+class CustomPool {
+ public:
+  CustomPool(const ByteString& inclusion_set, bool no_look_alikes)
+      : set_(inclusion_set.ConvertedTo(kAnsiCodePage)) {
+    const std::vector<std::string_view> included = SplitCharacters(set_.View(), kAnsiCodePage);
+    entries_.reserve(72 + 2 * included.size());
+    const auto add = [this, no_look_alikes](std::string_view entry) {
+      if (no_look_alikes && entry.size() == 1 && kLookAlikes.find(entry[0]) != kLookAlikes.npos) {
+        return;
+      }
+      entries_.push_back(entry);
+    };
+    for (int half = 0; half < 2; ++half) {
+      const std::string_view letters =
+          half == 0 ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "abcdefghijklmnopqrstuvwxyz";
+      for (std::size_t i = 0; i < letters.size(); ++i) add(letters.substr(i, 1));
+      const std::string_view digits = "0123456789";
+      for (std::size_t i = 0; i < digits.size(); ++i) add(digits.substr(i, 1));
+      for (std::string_view entry : included) add(entry);
+    }
+  }
+  CustomPool(const CustomPool&) = delete;
+  CustomPool& operator=(const CustomPool&) = delete;
+
+  const std::vector<std::string_view>& Entries() const { return entries_; }
+  static CharClass ClassOf(std::string_view entry) {
+    return entry.size() == 1 ? ClassOfByte(static_cast<unsigned char>(entry[0])) : kOtherClass;
+  }
+
+ private:
+  ByteString set_;  // the entries point into it
+  std::vector<std::string_view> entries_;
+};
 
 }  // namespace
 
@@ -58,54 +157,72 @@ ByteString DefaultExclusionSet() {
 ByteString ExtendedExclusionSet() {
   return ByteString("<>\"^'%&`|!()");
 }
-
-ByteString MakeSimplePassword(std::int32_t length) {
-  return DrawKept(length, kSimpleFirst, kSimpleCount, IsSimpleChar);
+ByteString LookAlikeSet() {
+  return ByteString(std::string(kLookAlikes), kAnsiCodePage);
 }
 
-bool LeavesComplexCandidates(const ByteString& exclusion_set) {
-  const std::array<bool, 256> excluded = ExcludedBytes(exclusion_set);
-  for (int c = kComplexFirst; c < kComplexFirst + kComplexCount; ++c) {
-    if (!excluded[static_cast<std::size_t>(c)]) return true;
-  }
-  return false;
+ByteString MakeSimplePassword(std::int32_t length, DrawRules rules) {
+  return DrawWithRejection(length, SimplePool(rules.NoLookAlikes), rules);
 }
 
-ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set) {
-  // A set that excludes every candidate would never let the loop end.
-  if (length <= 0 || !LeavesComplexCandidates(exclusion_set)) {
-    return ByteString(std::string(), kAnsiCodePage);
-  }
-  const std::array<bool, 256> excluded = ExcludedBytes(exclusion_set);
-  return DrawKept(length, kComplexFirst, kComplexCount,
-                  [&excluded](int c) { return !excluded[static_cast<std::size_t>(c)]; });
+bool LeavesComplexCandidates(const ByteString& exclusion_set, bool no_look_alikes) {
+  return ClassesOf(ComplexPool(exclusion_set, no_look_alikes)).Total() > 0;
 }
 
-ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set) {
+ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set,
+                               DrawRules rules) {
+  const RejectionPool pool = ComplexPool(exclusion_set, rules.NoLookAlikes);
+  // A pool with no candidate would never let the draw end.
+  if (ClassesOf(pool).Total() == 0) return ByteString(std::string(), kAnsiCodePage);
+  return DrawWithRejection(length, pool, rules);
+}
+
+ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set,
+                              DrawRules rules) {
   if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
-  // Each character of the set, in the password's code page, is one entry however many bytes
-  // it takes, so that a password holds whole characters only.
-  const ByteString set = inclusion_set.ConvertedTo(kAnsiCodePage);
-  const std::vector<std::string_view> included = SplitCharacters(set.View(), kAnsiCodePage);
-  std::vector<std::string_view> pool;
-  pool.reserve(72 + 2 * included.size());
-  const auto add_each = [&pool](std::string_view letters) {
-    for (std::size_t i = 0; i < letters.size(); ++i) pool.push_back(letters.substr(i, 1));
-  };
-  for (int half = 0; half < 2; ++half) {
-    add_each(half == 0 ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "abcdefghijklmnopqrstuvwxyz");
-    add_each("0123456789");
-    pool.insert(pool.end(), included.begin(), included.end());
+  const CustomPool pool(inclusion_set, rules.NoLookAlikes);
+  const std::vector<std::string_view>& entries = pool.Entries();
+  std::vector<CharClass> classes;
+  ClassMask held = 0;
+  if (rules.EveryClass) {
+    for (std::string_view entry : entries) classes.push_back(CustomPool::ClassOf(entry));
+    for (CharClass c : classes) held |= 1u << c;
   }
+  const ClassMask required = RequiredClasses(rules, held, length);
 
   std::string password;
   password.reserve(static_cast<std::size_t>(length));
   RandomSource& random = TheRandomSource();
-  const auto pool_length = static_cast<std::int32_t>(pool.size());
-  for (std::int32_t i = 0; i < length; ++i) {
-    password += pool[static_cast<std::size_t>(random.RandomBelow(pool_length))];
-  }
+  const auto pool_length = static_cast<std::int32_t>(entries.size());
+  ClassMask seen = 0;
+  do {
+    password.clear();
+    seen = 0;
+    for (std::int32_t i = 0; i < length; ++i) {
+      const auto r = static_cast<std::size_t>(random.RandomBelow(pool_length));
+      password += entries[r];
+      if (required != 0) seen |= 1u << classes[r];
+    }
+  } while (seen != required);
   return ByteString(std::move(password), kAnsiCodePage);
+}
+
+PoolClasses SimplePoolClasses(bool no_look_alikes) {
+  return ClassesOf(SimplePool(no_look_alikes));
+}
+
+PoolClasses ComplexPoolClasses(const ByteString& exclusion_set, bool no_look_alikes) {
+  return ClassesOf(ComplexPool(exclusion_set, no_look_alikes));
+}
+
+PoolClasses CustomPoolClasses(const ByteString& inclusion_set, bool no_look_alikes) {
+  const CustomPool pool(inclusion_set, no_look_alikes);
+  // A character that stands in several entries is drawn that many times as often.
+  std::map<std::string_view, std::int64_t> weights;
+  for (std::string_view entry : pool.Entries()) ++weights[entry];
+  PoolClasses classes;
+  for (const auto& [entry, weight] : weights) classes.Add(CustomPool::ClassOf(entry), weight);
+  return classes;
 }
 
 }  // namespace keyloom

@@ -1,0 +1,31 @@
+#include "generation/PoolClasses.h"
+
+#include <bit>
+#include <cmath>
+
+namespace keyloom {
+
+void PoolClasses::Add(CharClass c, std::int64_t weight) {
+  Weight[c] += weight;
+  WeightLog2Weight[c] += static_cast<double>(weight) * std::log2(static_cast<double>(weight));
+}
+
+std::int64_t PoolClasses::Total() const {
+  std::int64_t total = 0;
+  for (std::int64_t w : Weight) total += w;
+  return total;
+}
+
+ClassMask PoolClasses::Held() const {
+  ClassMask mask = 0;
+  for (std::size_t c = 0; c < kCharClassCount; ++c) {
+    if (Weight[c] > 0) mask |= 1u << c;
+  }
+  return mask;
+}
+
+int ClassCount(ClassMask mask) {
+  return std::popcount(mask);
+}
+
+}  // namespace keyloom
