@@ -37,4 +37,9 @@ ByteString MakePassphrase(std::int32_t words, bool every_class) {
   return ByteString(std::move(text), kAnsiCodePage);
 }
 
+std::size_t PassphraseDraws(std::int32_t words, bool every_class) {
+  if (words <= 0) return 0;
+  return static_cast<std::size_t>(words) + (every_class ? 2 : 0);
+}
+
 }  // namespace keyloom

@@ -46,11 +46,4 @@ struct PoolClasses {
 // How many classes a mask names.
 int ClassCount(ClassMask mask);
 
-// The strength in bits of a password of `length` characters drawn from `pool`: log2 of the
-// number of passwords it can be where every character is equally likely, their Shannon entropy
-// where the weights differ. Under the every-class rule, of the passwords that hold a character
-// of every class of the pool only (counted by inclusion and exclusion), unless the password is
-// too short to hold one of each.
-double PasswordBits(const PoolClasses& pool, std::int32_t length, bool every_class);
-
 }  // namespace keyloom

@@ -4,6 +4,7 @@
 #include <unwind.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -89,6 +90,17 @@ class PosixPlatform final : public ProcessPlatform {
   }
   std::unique_ptr<TFileVersionInfo> CreateFileVersionInfo() const override {
     return MakeElfVersionInfo(OwnExecutablePath());
+  }
+  // The kernel hands out identifiers below pid_max; where it cannot be read, the largest
+  // value Linux allows (2^22).
+  std::uint64_t ProcessIdCount() const override {
+    constexpr std::uint64_t kLargestPidMax = std::uint64_t{1} << 22;
+    std::FILE* file = std::fopen("/proc/sys/kernel/pid_max", "r");
+    if (file == nullptr) return kLargestPidMax;
+    unsigned long long value = 0;
+    const bool read = std::fscanf(file, "%llu", &value) == 1 && value > 1;
+    std::fclose(file);
+    return read ? value : kLargestPidMax;
   }
   [[noreturn]] void Exit(int code) override { std::exit(code); }
 
