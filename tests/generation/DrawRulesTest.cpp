@@ -222,39 +222,5 @@ TEST(DrawRulesTest, APasswordShorterThanItsClassesIsDrawnOnce) {
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word());
 }
 
-// Figures worked out apart from the program: the uniform ones as log2 of the count of the
-// passwords (by inclusion and exclusion under the rule), the custom pool's as its Shannon
-// entropy, and a small weighted pool's under the rule by listing all its 6^4 passwords.
-TEST(DrawRulesTest, PasswordBitsAgainstHandFigures) {
-  PoolClasses tiny;  // A; b; 0 twice as likely as 1; # three times
-  tiny.Add(kUpperClass, 1);
-  tiny.Add(kLowerClass, 1);
-  tiny.Add(kDigitClass, 2);
-  tiny.Add(kDigitClass, 1);
-  tiny.Add(kOtherClass, 3);
-  struct Case {
-    const char* name;
-    double bits;
-    double expected;
-  };
-  const Case cases[] = {
-      // 16 log2 62
-      {"simple 16", PasswordBits(SimplePoolClasses(false), 16, false), 95.26714096619},
-      // log2(62^8 - 2 36^8 - 52^8 + 10^8 + 2 26^8)
-      {"simple 8 -y", PasswordBits(SimplePoolClasses(false), 8, true), 47.18195929907584},
-      {"simple 16 -k -y", PasswordBits(SimplePoolClasses(true), 16, true), 83.70002079742022},
-      {"strong 16 -k -y", PasswordBits(ComplexPoolClasses(DefaultExclusionSet(), true), 16, true),
-       96.0297441111217},
-      // 20 (log2 72 - 20/72)
-      {"custom 20", PasswordBits(CustomPoolClasses(ByteString(), false), 20, false),
-       117.84294447329069},
-      {"tiny 4", PasswordBits(tiny, 4, false), 8.622556248918265},
-      {"tiny 4 -y", PasswordBits(tiny, 4, true), 5.503258334775645},
-      // Too short for four classes: the rule does not apply.
-      {"tiny 3 -y", PasswordBits(tiny, 3, true), 8.622556248918265 * 3 / 4},
-  };
-  for (const Case& c : cases) EXPECT_NEAR(c.bits, c.expected, 1e-9) << c.name;
-}
-
 }  // namespace
 }  // namespace keyloom

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "generation/Passwords.h"
+#include "generation/Strength.h"
+
+namespace keyloom {
+namespace {
+
+// Figures worked out apart from the program: the uniform ones as log2 of the count of the
+// passwords (by inclusion and exclusion under the rule), the custom pool's as its Shannon
+// entropy, and a small weighted pool's under the rule by listing all its 6^4 passwords.
+TEST(PoolStrengthTest, PasswordBitsAgainstHandFigures) {
+  PoolClasses tiny;  // A; b; 0 twice as likely as 1; # three times
+  tiny.Add(kUpperClass, 1);
+  tiny.Add(kLowerClass, 1);
+  tiny.Add(kDigitClass, 2);
+  tiny.Add(kDigitClass, 1);
+  tiny.Add(kOtherClass, 3);
+  struct Case {
+    const char* name;
+    double bits;
+    double expected;
+  };
+  const Case cases[] = {
+      // 16 log2 62
+      {"simple 16", PasswordBits(SimplePoolClasses(false), 16, false), 95.26714096619},
+      // log2(62^8 - 2 36^8 - 52^8 + 10^8 + 2 26^8)
+      {"simple 8 -y", PasswordBits(SimplePoolClasses(false), 8, true), 47.18195929907584},
+      {"simple 16 -k -y", PasswordBits(SimplePoolClasses(true), 16, true), 83.70002079742022},
+      {"strong 16 -k -y", PasswordBits(ComplexPoolClasses(DefaultExclusionSet(), true), 16, true),
+       96.0297441111217},
+      // 20 (log2 72 - 20/72)
+      {"custom 20", PasswordBits(CustomPoolClasses(ByteString(), false), 20, false),
+       117.84294447329069},
+      {"tiny 4", PasswordBits(tiny, 4, false), 8.622556248918265},
+      {"tiny 4 -y", PasswordBits(tiny, 4, true), 5.503258334775645},
+      // Too short for four classes: the rule does not apply.
+      {"tiny 3 -y", PasswordBits(tiny, 3, true), 8.622556248918265 * 3 / 4},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.bits, c.expected, 1e-9) << c.name;
+}
+
+// A case variant under the every-class rule, against all 3^5 passwords of a pool of A, a
+// and 0 listed: the entropy of the lower-case texts they give. Without the rule, the figure
+// of a letter that weighs twice a digit: 5 (log2 3 - 2/3).
+TEST(PoolStrengthTest, CaseVariantBitsAgainstAListOfEveryPassword) {
+  PoolClasses pool;
+  pool.Add(kUpperClass, 1);
+  pool.Add(kLowerClass, 1);
+  pool.Add(kDigitClass, 1);
+  const std::string chars = "Aa0";
+  std::map<std::string, double> lowered;
+  int valid = 0;
+  for (int code = 0; code < 243; ++code) {
+    std::string text;
+    for (int rest = code, i = 0; i < 5; ++i, rest /= 3)
+      text += chars[static_cast<std::size_t>(rest % 3)];
+    const bool every = text.find('A') != std::string::npos && text.find('a') != std::string::npos &&
+                       text.find('0') != std::string::npos;
+    if (!every) continue;
+    ++valid;
+    std::string lower = text;
+    for (char& c : lower) c = c == 'A' ? 'a' : c;
+    lowered[lower] += 1;
+  }
+  double entropy = 0;
+  for (const auto& [text, count] : lowered) {
+    const double p = count / valid;
+    entropy -= p * std::log2(p);
+  }
+  EXPECT_NEAR(CaseVariantBits(pool, 5, true), entropy, 1e-9);
+  EXPECT_NEAR(CaseVariantBits(pool, 5, false), 5 * (std::log2(3.0) - 2.0 / 3), 1e-9);
+  // A long password's terms lie far beyond a double and still give a figure.
+  const double long_bits = CaseVariantBits(SimplePoolClasses(false), 4096, true);
+  EXPECT_NEAR(long_bits, 4096 * (std::log2(62.0) - 52.0 / 62), 1e-6);
+}
+
+TEST(PoolStrengthTest, PassphraseBits) {
+  EXPECT_NEAR(PassphraseBits(6, false), 77.54887502163469, 1e-9);  // 6 log2 7776
+  EXPECT_NEAR(PassphraseBits(6, true), 83.4557656172432, 1e-9);    // and log2 60
+  EXPECT_NEAR(PassphraseBits(20, false), 20 * std::log2(7776.0), 1e-9);
+}
+
+}  // namespace
+}  // namespace keyloom
