@@ -259,7 +259,7 @@ constexpr OptionRow kRows[] = {
      kPrefix,
      kAlone,
      DefaultPassphrase,
-     {"-w[:K]", "A passphrase of K words (3 to 20, 6 by default) from the EFF large list"}},
+     {"-w[:K]", "A passphrase of K words (3 to 20, 6 by default) from the EFF large word list"}},
     // -w with its count: the row above describes both.
     {{"-W:", "/W:"}, kPrefix, kAlone, PassphraseOfWords},
     {{"-K", "/K"},
@@ -271,7 +271,7 @@ constexpr OptionRow kRows[] = {
      kPrefix,
      kAlone,
      EveryClass,
-     {"-y", "Every password holds each character class of its pool; -w: capitals, a digit"}},
+     {"-y", "Each password holds every class its pool has: A-Z, a-z, 0-9, other characters"}},
     {{"--HELP"},
      kWhole,
      kAlone,

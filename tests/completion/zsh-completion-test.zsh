@@ -83,5 +83,11 @@ check 'keyloom -x '
 check 'keyloom -\$' '-$:'
 check 'keyloom -i' -i -info
 check 'keyloom -in' -info
-check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x
+check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x \
+  -j -n: -w -w: -k -y --help --version
+check 'keyloom -n' -n:
+check 'keyloom -n:'
+check 'keyloom -w' -w -w:
+check 'keyloom -w:'
+check 'keyloom --' --help --version
 (( failures == 0 ))

@@ -1,3 +1,8 @@
+// The strength figures against ones worked out by hand: uniform pools, the custom pool in which
+// digits and the inclusion set count twice, the every-class rule, the case variants,
+// passphrases, and the cap of the process id.
+#include "generation/Strength.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,15 +10,66 @@
 #include <string>
 
 #include "generation/Passwords.h"
-#include "generation/Strength.h"
 
 namespace keyloom {
 namespace {
 
+double H(std::initializer_list<std::pair<int, int>> weights_and_counts) {
+  double total = 0;
+  for (auto [weight, count] : weights_and_counts) total += weight * count;
+  double bits = 0;
+  for (auto [weight, count] : weights_and_counts) {
+    bits -= count * (weight / total) * std::log2(weight / total);
+  }
+  return bits;
+}
+
+// A pool of `size` characters of one class, each as likely as the others.
+PoolClasses UniformPool(std::int64_t size) {
+  PoolClasses pool;
+  for (std::int64_t i = 0; i < size; ++i) pool.Add(kOtherClass, 1);
+  return pool;
+}
+
+TEST(Strength, UniformPoolsGiveLengthTimesLog2OfTheirSize) {
+  EXPECT_NEAR(PasswordBits(SimplePoolClasses(false), 20, false), 119.0839, 1e-4);  // 20 log2 62
+  EXPECT_NEAR(PasswordBits(ComplexPoolClasses(DefaultExclusionSet(), false), 16, false), 102.5503,
+              1e-4);  // 16 log2 85
+  EXPECT_NEAR(PasswordBits(ComplexPoolClasses(ExtendedExclusionSet(), false), 8, false), 50.8604,
+              1e-4);  // 8 log2 82
+  EXPECT_NEAR(PasswordBits(ComplexPoolClasses(ByteString(), false), 10, false), 65.5459, 1e-4);
+  // Bytes outside the candidates exclude nothing, and a byte named twice counts once.
+  EXPECT_EQ(ComplexPoolClasses(ByteString(std::string("aa \x01\xff", 5)), false).Total(), 93);
+  EXPECT_DOUBLE_EQ(PasswordBits(UniformPool(1), 5, false), 0.0);
+  EXPECT_DOUBLE_EQ(PasswordBits(UniformPool(0), 5, false), 0.0);
+  EXPECT_DOUBLE_EQ(PasswordBits(UniformPool(4096), 12, false), 144.0);
+}
+
+TEST(Strength, TheCustomPoolCountsItsShannonEntropy) {
+  // 52 letters of weight 1 and 10 digits of weight 2.
+  EXPECT_NEAR(PasswordBits(CustomPoolClasses(ByteString(), false), 1, false), H({{1, 52}, {2, 10}}),
+              1e-12);
+  // The digit zero in the set: weight 4 of 74.
+  EXPECT_NEAR(PasswordBits(CustomPoolClasses(ByteString("0"), false), 1, false),
+              H({{1, 52}, {2, 9}, {4, 1}}), 1e-12);
+  // Two specials of weight 2 each.
+  EXPECT_NEAR(PasswordBits(CustomPoolClasses(ByteString("#$"), false), 20, false),
+              20 * H({{1, 52}, {2, 12}}), 1e-9);
+  EXPECT_LT(PasswordBits(CustomPoolClasses(ByteString(), false), 1, false), std::log2(72.0));
+}
+
+TEST(Strength, TheSeedCapsEveryFigure) {
+  EXPECT_DOUBLE_EQ(SeedBits(32768), 15.0);
+  EXPECT_DOUBLE_EQ(SeedBits(std::uint64_t{1} << 22), 22.0);
+  EXPECT_DOUBLE_EQ(SeedBits(std::uint64_t{1} << 30), 30.0);
+  EXPECT_DOUBLE_EQ(CappedBySeed(119.08, 22.0), 22.0);
+  EXPECT_DOUBLE_EQ(CappedBySeed(12.5, 22.0), 12.5);
+}
+
 // Figures worked out apart from the program: the uniform ones as log2 of the count of the
 // passwords (by inclusion and exclusion under the rule), the custom pool's as its Shannon
 // entropy, and a small weighted pool's under the rule by listing all its 6^4 passwords.
-TEST(PoolStrengthTest, PasswordBitsAgainstHandFigures) {
+TEST(Strength, PasswordBitsAgainstHandFigures) {
   PoolClasses tiny;  // A; b; 0 twice as likely as 1; # three times
   tiny.Add(kUpperClass, 1);
   tiny.Add(kLowerClass, 1);
@@ -47,7 +103,7 @@ TEST(PoolStrengthTest, PasswordBitsAgainstHandFigures) {
 // A case variant under the every-class rule, against all 3^5 passwords of a pool of A, a
 // and 0 listed: the entropy of the lower-case texts they give. Without the rule, the figure
 // of a letter that weighs twice a digit: 5 (log2 3 - 2/3).
-TEST(PoolStrengthTest, CaseVariantBitsAgainstAListOfEveryPassword) {
+TEST(Strength, CaseVariantBitsAgainstAListOfEveryPassword) {
   PoolClasses pool;
   pool.Add(kUpperClass, 1);
   pool.Add(kLowerClass, 1);
@@ -79,7 +135,7 @@ TEST(PoolStrengthTest, CaseVariantBitsAgainstAListOfEveryPassword) {
   EXPECT_NEAR(long_bits, 4096 * (std::log2(62.0) - 52.0 / 62), 1e-6);
 }
 
-TEST(PoolStrengthTest, PassphraseBits) {
+TEST(Strength, PassphraseBits) {
   EXPECT_NEAR(PassphraseBits(6, false), 77.54887502163469, 1e-9);  // 6 log2 7776
   EXPECT_NEAR(PassphraseBits(6, true), 83.4557656172432, 1e-9);    // and log2 60
   EXPECT_NEAR(PassphraseBits(20, false), 20 * std::log2(7776.0), 1e-9);
