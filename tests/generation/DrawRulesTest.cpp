@@ -17,10 +17,9 @@ namespace {
 
 using testing::ReferenceDraws;
 
-// The look-alikes as the README lists them, and the other case of their letters, which the
-// simple password leaves out too.
-constexpr std::string_view kLookAlikes = "0ODQ1lI5S2Z8B6G|`'\",.;:";
-constexpr std::string_view kOtherCase = "odqLiszbg";
+using testing::kLookAlikes;
+using testing::ReferenceRules;
+constexpr std::string_view kOtherCase = testing::kLookAlikesOtherCase;
 
 bool In(std::string_view set, char c) {
   return set.find(c) != std::string_view::npos;
@@ -110,89 +109,38 @@ TEST(DrawRulesTest, LookAlikesLeaveEveryPoolAndNothingElseDoes) {
 // equal a reference that draws with std::mt19937 and starts again whole whenever a class is
 // missing; the draws that follow line up too.
 TEST(DrawRulesTest, EveryClassRedrawsWholeAsTheReferenceDoes) {
+  constexpr std::int32_t kLength = 8;
   struct Kind {
     const char* name;
-    bool no_look_alikes;
     std::function<ByteString(DrawRules)> make;
-    std::function<std::string(ReferenceDraws&)> reference;  // one draw of the whole password
-    std::array<bool, 4> classes;                            // which the pool holds
-  };
-  constexpr std::int32_t kLength = 8;
-  const auto simple_keeps = [](char c, bool k) {
-    return std::isalnum(static_cast<unsigned char>(c)) &&
-           !(k && (In(kLookAlikes, c) || In(kOtherCase, c)));
-  };
-  const auto reference_simple = [&](bool k) {
-    return [=](ReferenceDraws& ref) {
-      std::string p;
-      while (p.size() < kLength) {
-        const char c = static_cast<char>(48 + ref.Below(75));
-        if (simple_keeps(c, k)) p += c;
-      }
-      return p;
-    };
-  };
-  const auto reference_strong = [](bool k) {
-    return [=](ReferenceDraws& ref) {
-      std::string p;
-      while (p.size() < kLength) {
-        const char c = static_cast<char>(33 + ref.Below(94));
-        if (!In(testing::kDefaultExclusion, c) && !(k && In(kLookAlikes, c))) p += c;
-      }
-      return p;
-    };
-  };
-  const auto reference_custom = [](ReferenceDraws& ref) {
-    const std::string pool =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string p;
-    for (int i = 0; i < kLength; ++i) p += pool[static_cast<std::size_t>(ref.Below(72))];
-    return p;
+    std::function<std::string(ReferenceDraws&, ReferenceRules)> reference;
   };
   const Kind kinds[] = {
-      {"simple",
-       false,
-       [](DrawRules r) { return MakeSimplePassword(kLength, r); },
-       reference_simple(false),
-       {true, true, true, false}},
-      {"simple -k",
-       true,
-       [](DrawRules r) { return MakeSimplePassword(kLength, r); },
-       reference_simple(true),
-       {true, true, true, false}},
-      {"strong",
-       false,
-       [](DrawRules r) { return MakeComplexPassword(kLength, DefaultExclusionSet(), r); },
-       reference_strong(false),
-       {true, true, true, true}},
-      {"strong -k",
-       true,
-       [](DrawRules r) { return MakeComplexPassword(kLength, DefaultExclusionSet(), r); },
-       reference_strong(true),
-       {true, true, true, true}},
-      {"custom",
-       false,
-       [](DrawRules r) { return MakeCustomPassword(kLength, ByteString(), r); },
-       reference_custom,
-       {true, true, true, false}},
+      {"simple", [](DrawRules r) { return MakeSimplePassword(kLength, r); },
+       [](ReferenceDraws& ref, ReferenceRules r) { return ref.SimplePassword(kLength, r); }},
+      {"strong", [](DrawRules r) { return MakeComplexPassword(kLength, DefaultExclusionSet(), r); },
+       [](ReferenceDraws& ref, ReferenceRules r) {
+         return ref.ComplexPassword(kLength, testing::kDefaultExclusion, r);
+       }},
+      {"custom", [](DrawRules r) { return MakeCustomPassword(kLength, "#", r); },
+       [](ReferenceDraws& ref, ReferenceRules r) { return ref.CustomPassword(kLength, "#", r); }},
   };
   for (const Kind& kind : kinds) {
-    int redraws = 0;
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-      TheRandomSource() = RandomSource();
-      SeedRandom(seed);
-      const ByteString password =
-          kind.make(DrawRules{.NoLookAlikes = kind.no_look_alikes, .EveryClass = true});
-      ReferenceDraws ref(seed);
-      std::string expected = kind.reference(ref);
-      while (ClassesOfText(expected) != kind.classes) {
-        expected = kind.reference(ref);
-        ++redraws;
+    for (bool k : {false, true}) {
+      int redrawn = 0;
+      for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        TheRandomSource() = RandomSource();
+        SeedRandom(seed);
+        const ByteString password = kind.make(DrawRules{.NoLookAlikes = k, .EveryClass = true});
+        ReferenceDraws ref(seed);
+        const std::string expected = kind.reference(ref, {k, true});
+        EXPECT_EQ(password.Bytes(), expected) << kind.name << " -k " << k << " seed " << seed;
+        EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word()) << kind.name << " " << seed;
+        ReferenceDraws first_draw(seed);
+        if (kind.reference(first_draw, {k, false}) != expected) ++redrawn;
       }
-      EXPECT_EQ(password.Bytes(), expected) << kind.name << " seed " << seed;
-      EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word()) << kind.name << " seed " << seed;
+      EXPECT_GT(redrawn, 0) << kind.name << ": no seed needed a second draw";
     }
-    EXPECT_GT(redraws, 0) << kind.name << ": no seed needed a second draw";
   }
 }
 
