@@ -142,13 +142,17 @@ TEST(ShownTexts, PrintWhatTheFullDrawPrints) {
                                                          {"-s", "-l"},
                                                          {"-c", "-o"},
                                                          {"-g", "-o", "-p"},
-                                                         {"-q", "-s", "-c"}};
+                                                         {"-q", "-s", "-c"},
+                                                         {"-w"},
+                                                         {"-w:3", "-v"},
+                                                         {"-f", "-w", "-p"}};
   const std::vector<std::vector<std::string>> sets = {
-      {}, {"-e"}, {"-i"}, {"-u", "xyz"}, {"-x", "abc"}, {"-u", "q", "-e"}};
+      {},           {"-e"},           {"-i"}, {"-u", "xyz"}, {"-x", "abc"}, {"-u", "q", "-e"},
+      {"-k", "-y"}, {"-y", "-u", "q"}};
   const std::vector<ShownText> everything = {
       {TextKind::Simple, true}, {TextKind::SimpleLower, true}, {TextKind::SimpleUpper, true},
       {TextKind::Strong, true}, {TextKind::Complex, true},     {TextKind::Custom, true},
-      {TextKind::Guid, true}};
+      {TextKind::Guid, true},   {TextKind::Passphrase, true}};
   for (const auto& layout : layouts) {
     for (const auto& set : sets) {
       std::vector<std::string> args = {"10", "-q", "-n:2"};
