@@ -1,8 +1,5 @@
 #include "frontend/JsonReport.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "bytestring/Utf8.h"
 
 namespace keyloom {
@@ -37,15 +34,17 @@ std::string JsonString(const ByteString& text) {
 }
 
 std::string JsonBits(double bits) {
-  char buffer[64];
-  const double rounded = std::round(bits * 100.0) / 100.0;
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-  std::string text(buffer, error == std::errc() ? end : buffer);
-  // 22.00 as 22, 119.10 as 119.1.
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text.empty() ? "0" : text;
+  // Hundredths as an integer: exact decimal digits, and no floating-point formatting code.
+  const long long hundredths = bits > 0 ? static_cast<long long>(bits * 100.0 + 0.5) : 0;
+  std::string text = DecimalText(hundredths / 100).Bytes();
+  const long long fraction = hundredths % 100;
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    // 119.10 as 119.1.
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text;
 }
 
 void ShowJsonReport(TextWriter& out, const RunSettings& s, const RunResults& r,

@@ -1,13 +1,14 @@
 #include "generation/PoolClasses.h"
 
 #include <bit>
-#include <cmath>
+
+#include "generation/Logarithms.h"
 
 namespace keyloom {
 
 void PoolClasses::Add(CharClass c, std::int64_t weight) {
   Weight[c] += weight;
-  WeightLog2Weight[c] += static_cast<double>(weight) * std::log2(static_cast<double>(weight));
+  WeightLog2Weight[c] += static_cast<double>(weight) * Log2(static_cast<double>(weight));
 }
 
 std::int64_t PoolClasses::Total() const {

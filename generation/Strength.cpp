@@ -1,9 +1,9 @@
 #include "generation/Strength.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "generation/Logarithms.h"
 #include "generation/WordList.h"
 
 namespace keyloom {
@@ -28,7 +28,7 @@ double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_cla
   if (length <= 0 || total == 0) return 0;
   const ClassMask held = pool.Held();
   const ClassMask rule = RuleApplies(every_class, held, length) ? held : 0;
-  const double log2_total = std::log2(total);
+  const double log2_total = Log2(total);
   const auto l = static_cast<double>(length);
   double chance = 0;   // P
   double entropy = 0;  // E
@@ -45,11 +45,13 @@ double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_cla
     const double q = weight / total;
     const double h = q * log2_total - weight_log2_weight / total;
     const double sign = ClassCount(avoided) % 2 == 0 ? 1.0 : -1.0;
-    chance += sign * std::pow(q, l);
-    entropy += sign * l * std::pow(q, l - 1) * h;
+    chance += sign * Power(q, length);
+    entropy += sign * l * Power(q, length - 1) * h;
     avoided = (avoided - rule) & rule;
   } while (avoided != 0);
-  return entropy / chance + std::log2(chance);
+  // Rounding could only leave no chance where the rule is all but impossible to meet.
+  if (chance <= 0) return 0;
+  return entropy / chance + Log2(chance);
 }
 
 // The variant Y of a password X drops the case of its m letters: of the passwords X that give
@@ -64,21 +66,21 @@ double CaseVariantBits(const PoolClasses& simple_pool, std::int64_t length, bool
   const bool rule = RuleApplies(every_class, simple_pool.Held(), length);
   const auto letters = static_cast<double>(simple_pool.Weight[kUpperClass]);
   const auto digits = static_cast<double>(simple_pool.Weight[kDigitClass]);
-  const auto l = static_cast<double>(length);
-  const double ln2 = std::log(2.0);
   std::vector<double> log2_share;  // log2 of each m's share, before dividing by the total
   std::vector<double> log2_choices;
+  double log2_binomial = 0;  // log2 C(L, m), carried from one m to the next
   for (std::int64_t m = 0; m <= length; ++m) {
     const auto md = static_cast<double>(m);
+    if (m > 0) {
+      log2_binomial += Log2(static_cast<double>(length - m + 1)) - Log2(md);
+    }
     if (rule && (m < 2 || m == length)) continue;
     if ((m > 0 && letters == 0) || (m < length && digits == 0)) continue;
     // log2(2^m - 2) = m + log2(1 - 2^(1 - m)).
-    const double choices = rule ? md + std::log1p(-std::exp2(1 - md)) / ln2 : md;
-    const double log2_binomial =
-        (std::lgamma(l + 1) - std::lgamma(md + 1) - std::lgamma(l - md + 1)) / ln2;
+    const double choices = rule ? md + Log2(1 - Exp2OfNegative(1 - md)) : md;
     double share = log2_binomial + choices - md;
-    if (m > 0) share += md * std::log2(2 * letters);
-    if (m < length) share += (l - md) * std::log2(digits);
+    if (m > 0) share += md * Log2(2 * letters);
+    if (m < length) share += static_cast<double>(length - m) * Log2(digits);
     log2_share.push_back(share);
     log2_choices.push_back(choices);
   }
@@ -87,7 +89,7 @@ double CaseVariantBits(const PoolClasses& simple_pool, std::int64_t length, bool
   double total = 0;
   double expected = 0;
   for (std::size_t i = 0; i < log2_share.size(); ++i) {
-    const double weight = std::exp2(log2_share[i] - top);
+    const double weight = Exp2OfNegative(log2_share[i] - top);
     total += weight;
     expected += weight * log2_choices[i];
   }
@@ -96,13 +98,13 @@ double CaseVariantBits(const PoolClasses& simple_pool, std::int64_t length, bool
 
 double PassphraseBits(std::int32_t words, bool every_class) {
   if (words <= 0) return 0;
-  double bits = words * std::log2(static_cast<double>(kWordListSize));
-  if (every_class) bits += std::log2(10.0 * words);
+  double bits = words * Log2(static_cast<double>(kWordListSize));
+  if (every_class) bits += Log2(10.0 * words);
   return bits;
 }
 
 double SeedBits(std::uint64_t process_ids) {
-  return process_ids <= 1 ? 0.0 : std::log2(static_cast<double>(process_ids));
+  return process_ids <= 1 ? 0.0 : Log2(static_cast<double>(process_ids));
 }
 
 double CappedBySeed(double bits, double seed_bits) {

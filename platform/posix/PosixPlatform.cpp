@@ -1,10 +1,10 @@
 // The POSIX side of the platform interface.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unwind.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -95,12 +95,16 @@ class PosixPlatform final : public ProcessPlatform {
   // value Linux allows (2^22).
   std::uint64_t ProcessIdCount() const override {
     constexpr std::uint64_t kLargestPidMax = std::uint64_t{1} << 22;
-    std::FILE* file = std::fopen("/proc/sys/kernel/pid_max", "r");
-    if (file == nullptr) return kLargestPidMax;
-    unsigned long long value = 0;
-    const bool read = std::fscanf(file, "%llu", &value) == 1 && value > 1;
-    std::fclose(file);
-    return read ? value : kLargestPidMax;
+    const int fd = ::open("/proc/sys/kernel/pid_max", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return kLargestPidMax;
+    char text[32];
+    const ssize_t n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    std::uint64_t value = 0;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9' && value < (1ull << 40); ++i) {
+      value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    return value > 1 ? value : kLargestPidMax;
   }
   [[noreturn]] void Exit(int code) override { std::exit(code); }
 

@@ -9,6 +9,7 @@
 
 #include "frontend/EntryPoint.h"
 #include "frontend/Generate.h"
+#include "frontend/JsonReport.h"
 #include "frontend/Options.h"
 #include "frontend/Report.h"
 #include "generation/RandomSource.h"
@@ -241,6 +242,20 @@ TEST(Json, ReplacesBannerAndReport) {
                         "\"process-id\",\"texts\":[{\"kind\":\"complex\""),
             4u);
   EXPECT_EQ(platform.Err(), "");
+}
+
+TEST(Json, StringsAreAsciiWithEscapes) {
+  const ByteString text(std::string("a\"b\\c\x01\x7f\t\xc3\xa9\xf0\x9f\x98\x80/"), kUtf8CodePage);
+  EXPECT_EQ(JsonString(text), "\"a\\\"b\\\\c\\u0001\\u007f\\u0009\\u00e9\\ud83d\\ude00/\"");
+  // A byte that begins no character of UTF-8 stands as U+FFFD.
+  EXPECT_EQ(JsonString(ByteString(std::string("x\xff"), kUtf8CodePage)), "\"x\\ufffd\"");
+}
+
+TEST(Json, BitsHaveAtMostTwoDecimals) {
+  const std::pair<double, const char*> cases[] = {
+      {22.0, "22"}, {119.0839262, "119.08"}, {102.3049, "102.3"}, {128.195, "128.2"}, {0.004, "0"},
+      {0.0, "0"},   {5.955, "5.96"},         {1e6, "1000000"}};
+  for (const auto& [bits, text] : cases) EXPECT_EQ(JsonBits(bits), text) << bits;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "generation/Logarithms.h"
 #include "generation/Passwords.h"
 
 namespace keyloom {
@@ -43,6 +44,21 @@ TEST(Strength, UniformPoolsGiveLengthTimesLog2OfTheirSize) {
   EXPECT_DOUBLE_EQ(PasswordBits(UniformPool(1), 5, false), 0.0);
   EXPECT_DOUBLE_EQ(PasswordBits(UniformPool(0), 5, false), 0.0);
   EXPECT_DOUBLE_EQ(PasswordBits(UniformPool(4096), 12, false), 144.0);
+}
+
+// The program computes its logarithms and powers itself; the C library's are the reference.
+TEST(Strength, Log2MatchesTheLibrarys) {
+  for (std::uint64_t n : {2ull, 3ull, 10ull, 36ull, 62ull, 72ull, 85ull, 94ull, 7776ull, 32768ull,
+                          4194304ull, 1000003ull, 1ull << 40}) {
+    EXPECT_NEAR(Log2(static_cast<double>(n)), std::log2(static_cast<double>(n)), 1e-12) << n;
+    EXPECT_NEAR(SeedBits(n), std::log2(static_cast<double>(n)), 1e-12) << n;
+  }
+  for (double x : {0.0, -0.25, -1.0, -1.5, -10.3, -100.0, -1000.5}) {
+    EXPECT_NEAR(Exp2OfNegative(x) / std::exp2(x), 1.0, 1e-14) << x;
+  }
+  EXPECT_EQ(Exp2OfNegative(-2000), 0.0);
+  EXPECT_NEAR(Power(0.9, 4096) / std::pow(0.9, 4096), 1.0, 1e-12);
+  EXPECT_EQ(Power(3.0, 0), 1.0);
 }
 
 TEST(Strength, TheCustomPoolCountsItsShannonEntropy) {
