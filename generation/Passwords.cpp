@@ -1,5 +1,6 @@
 #include "generation/Passwords.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <span>
@@ -64,10 +65,24 @@ RejectionPool ComplexPool(const ByteString& exclusion_set, bool no_look_alikes) 
 PoolClasses ClassesOf(const RejectionPool& pool) {
   PoolClasses classes;
   for (int c = pool.first; c < pool.first + pool.count; ++c) {
-    if (pool.kept[static_cast<std::size_t>(c)])
+    if (pool.kept[static_cast<std::size_t>(c)]) {
       classes.Add(ClassOfByte(static_cast<unsigned char>(c)), 1);
+    }
   }
   return classes;
+}
+
+// The classes of the candidates a pool keeps, none for a pool that keeps nothing: what the
+// every-class rule asks of each password. Each class is found at its first kept candidate, as
+// this runs for every password drawn under the rule.
+ClassMask HeldClasses(const RejectionPool& pool) {
+  ClassMask held = 0;
+  for (int c = pool.first; c < pool.first + pool.count && held != 0xFu; ++c) {
+    if (pool.kept[static_cast<std::size_t>(c)]) {
+      held |= 1u << ClassOfByte(static_cast<unsigned char>(c));
+    }
+  }
+  return held;
 }
 
 // The classes a password of `length` must hold under `rules`: none when the rule is off or
@@ -100,13 +115,50 @@ void FillKept(std::span<char> out, const RejectionPool& pool) {
   }
 }
 
+// Fills `out` with members[RandomBelow(members.size())], one word per byte.
+void FillFrom(std::span<char> out, std::string_view members) {
+  RandomSource& random = TheRandomSource();
+  const auto size = static_cast<std::int32_t>(members.size());
+  std::size_t filled = 0;
+  while (filled < out.size()) {
+    const std::span<const std::uint32_t> words = random.PendingWords();
+    const std::size_t used = std::min(words.size(), out.size() - filled);
+    for (std::size_t i = 0; i < used; ++i) {
+      out[filled++] = members[static_cast<std::size_t>(ScaleBelow(size, words[i]))];
+    }
+    random.ConsumeWords(used);
+  }
+}
+
+// Without look-alikes to leave out, a password is drawn from every candidate and an excluded
+// one discarded, as ever. When -k leaves them out, it is drawn straight from the candidates
+// the pool keeps, in code order, one word per character: -k is new, so no earlier run's
+// draws are at stake, and a pool that discards a third of its draws would otherwise double
+// the words a password under -k and -y takes. Either way every kept candidate is as likely as
+// any other.
 ByteString DrawWithRejection(std::int32_t length, const RejectionPool& pool, DrawRules rules) {
   if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
-  const ClassMask required =
-      rules.EveryClass ? RequiredClasses(rules, ClassesOf(pool).Held(), length) : 0;
+  std::array<char, 256> kept_members{};
+  std::size_t member_count = 0;
+  if (rules.NoLookAlikes) {
+    for (int c = pool.first; c < pool.first + pool.count; ++c) {
+      if (pool.kept[static_cast<std::size_t>(c)]) {
+        kept_members[member_count++] = static_cast<char>(c);
+      }
+    }
+  }
+  const std::string_view members(kept_members.data(), member_count);
+  const ClassMask held = !rules.EveryClass    ? 0
+                         : rules.NoLookAlikes ? ClassesIn(members)
+                                              : HeldClasses(pool);
+  const ClassMask required = RequiredClasses(rules, held, length);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   do {
-    FillKept(bytes, pool);
+    if (rules.NoLookAlikes) {
+      FillFrom(bytes, members);
+    } else {
+      FillKept(bytes, pool);
+    }
   } while (required != 0 && ClassesIn(bytes) != required);
   return ByteString(std::move(bytes), kAnsiCodePage);
 }
@@ -166,14 +218,14 @@ ByteString MakeSimplePassword(std::int32_t length, DrawRules rules) {
 }
 
 bool LeavesComplexCandidates(const ByteString& exclusion_set, bool no_look_alikes) {
-  return ClassesOf(ComplexPool(exclusion_set, no_look_alikes)).Total() > 0;
+  return HeldClasses(ComplexPool(exclusion_set, no_look_alikes)) != 0;
 }
 
 ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set,
                                DrawRules rules) {
   const RejectionPool pool = ComplexPool(exclusion_set, rules.NoLookAlikes);
   // A pool with no candidate would never let the draw end.
-  if (ClassesOf(pool).Total() == 0) return ByteString(std::string(), kAnsiCodePage);
+  if (HeldClasses(pool) == 0) return ByteString(std::string(), kAnsiCodePage);
   return DrawWithRejection(length, pool, rules);
 }
 

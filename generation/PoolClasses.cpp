@@ -8,7 +8,9 @@ namespace keyloom {
 
 void PoolClasses::Add(CharClass c, std::int64_t weight) {
   Weight[c] += weight;
-  WeightLog2Weight[c] += static_cast<double>(weight) * Log2(static_cast<double>(weight));
+  if (weight > 1) {
+    WeightLog2Weight[c] += static_cast<double>(weight) * Log2(static_cast<double>(weight));
+  }
 }
 
 std::int64_t PoolClasses::Total() const {

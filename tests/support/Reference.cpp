@@ -42,6 +42,11 @@ std::string ReferenceDraws::Rejected(std::size_t length, const std::string& kept
   do {
     password.clear();
     while (password.size() < length) {
+      if (rules.no_look_alikes) {
+        // Under -k straight from the candidates kept, in code order.
+        password += kept[static_cast<std::size_t>(Below(static_cast<std::int32_t>(kept.size())))];
+        continue;
+      }
       const char c = static_cast<char>(first + Below(count));
       if (In(kept, c)) password += c;
     }

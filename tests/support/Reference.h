@@ -16,8 +16,9 @@ inline constexpr std::string_view kDefaultExclusion = "<>\"^'%&`|";
 inline constexpr std::string_view kLookAlikes = "0ODQ1lI5S2Z8B6G|`'\",.;:";
 inline constexpr std::string_view kLookAlikesOtherCase = "odqLiszbg";
 
-// -k and -y: look-alikes left out; each password drawn again whole until it holds a character
-// of every class (upper, lower, digit, other) that its pool holds.
+// -k and -y: look-alikes left out, the simple and complex passwords then drawn straight from
+// the candidates left; each password drawn again whole until it holds a character of every
+// class (upper, lower, digit, other) that its pool holds.
 struct ReferenceRules {
   bool no_look_alikes = false;
   bool every_class = false;
@@ -44,7 +45,8 @@ class ReferenceDraws {
                              ReferenceRules rules = {});
 
  private:
-  // Characters first + Below(count), those not in `kept` dropped; drawn whole again while the
+  // Characters first + Below(count), those not in `kept` dropped; under -k characters of
+  // `kept` (in code order) taken straight by Below(its size). Drawn whole again while the
   // every-class rule finds a class of `kept` missing.
   std::string Rejected(std::size_t length, const std::string& kept, int first, int count,
                        ReferenceRules rules);
