@@ -26,11 +26,20 @@ bool IsSimpleChar(int c) {
 }
 
 // A pool drawn with rejection: a draw gives first + RandomBelow(count), kept where `kept` says.
+// `first` and `count` are those of the simple or of the complex candidates.
 struct RejectionPool {
   int first = 0;
   std::int32_t count = 0;
   std::array<bool, 256> kept{};
 };
+
+// Whether the pool keeps any candidate.
+bool KeepsAny(const RejectionPool& pool) {
+  for (int c = pool.first; c < pool.first + pool.count; ++c) {
+    if (pool.kept[static_cast<std::size_t>(c)]) return true;
+  }
+  return false;
+}
 
 RejectionPool SimplePool(bool no_look_alikes) {
   RejectionPool pool{kSimpleFirst, kSimpleCount, {}};
@@ -101,17 +110,28 @@ ClassMask ClassesIn(std::string_view text) {
 // Fills `out` with bytes drawn as first + RandomBelow(count), one word per draw, each kept
 // when the pool keeps it. Every candidate is 7-bit, which reads alike in every code page, so
 // the bytes go in as drawn. The words are read straight from the source's pending words.
-void FillKept(std::span<char> out, const RejectionPool& pool) {
+// The first candidate and their count are constants of each instance, as every word drawn
+// passes through here.
+template <int First, std::int32_t Count>
+void FillKept(std::span<char> out, const std::array<bool, 256>& kept) {
   RandomSource& random = TheRandomSource();
   std::size_t accepted = 0;
   while (accepted < out.size()) {
     const std::span<const std::uint32_t> words = random.PendingWords();
     std::size_t used = 0;
     while (used < words.size() && accepted < out.size()) {
-      const int c = pool.first + ScaleBelow(pool.count, words[used++]);
-      if (pool.kept[static_cast<std::size_t>(c)]) out[accepted++] = static_cast<char>(c);
+      const int c = First + ScaleBelow(Count, words[used++]);
+      if (kept[static_cast<std::size_t>(c)]) out[accepted++] = static_cast<char>(c);
     }
     random.ConsumeWords(used);
+  }
+}
+
+void FillKept(std::span<char> out, const RejectionPool& pool) {
+  if (pool.first == kSimpleFirst) {
+    FillKept<kSimpleFirst, kSimpleCount>(out, pool.kept);
+  } else {
+    FillKept<kComplexFirst, kComplexCount>(out, pool.kept);
   }
 }
 
@@ -138,7 +158,7 @@ void FillFrom(std::span<char> out, std::string_view members) {
 // any other.
 ByteString DrawWithRejection(std::int32_t length, const RejectionPool& pool, DrawRules rules) {
   if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
-  std::array<char, 256> kept_members{};
+  std::array<char, 256> kept_members;  // NOLINT: filled below before it is read
   std::size_t member_count = 0;
   if (rules.NoLookAlikes) {
     for (int c = pool.first; c < pool.first + pool.count; ++c) {
@@ -218,14 +238,14 @@ ByteString MakeSimplePassword(std::int32_t length, DrawRules rules) {
 }
 
 bool LeavesComplexCandidates(const ByteString& exclusion_set, bool no_look_alikes) {
-  return HeldClasses(ComplexPool(exclusion_set, no_look_alikes)) != 0;
+  return KeepsAny(ComplexPool(exclusion_set, no_look_alikes));
 }
 
 ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_set,
                                DrawRules rules) {
   const RejectionPool pool = ComplexPool(exclusion_set, rules.NoLookAlikes);
   // A pool with no candidate would never let the draw end.
-  if (HeldClasses(pool) == 0) return ByteString(std::string(), kAnsiCodePage);
+  if (!KeepsAny(pool)) return ByteString(std::string(), kAnsiCodePage);
   return DrawWithRejection(length, pool, rules);
 }
 
