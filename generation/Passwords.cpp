@@ -82,8 +82,8 @@ PoolClasses ClassesOf(const RejectionPool& pool) {
 }
 
 // The classes of the candidates a pool keeps, none for a pool that keeps nothing: what the
-// every-class rule asks of each password. Each class is found at its first kept candidate, as
-// this runs for every password drawn under the rule.
+// every-class rule asks of each password. The scan stops once it has found all four, as it
+// runs for every password drawn under the rule.
 ClassMask HeldClasses(const RejectionPool& pool) {
   ClassMask held = 0;
   for (int c = pool.first; c < pool.first + pool.count && held != 0xFu; ++c) {
