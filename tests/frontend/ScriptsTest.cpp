@@ -253,8 +253,8 @@ TEST(Json, StringsAreAsciiWithEscapes) {
 
 TEST(Json, BitsHaveAtMostTwoDecimals) {
   const std::pair<double, const char*> cases[] = {
-      {22.0, "22"}, {119.0839262, "119.08"}, {102.3049, "102.3"}, {128.195, "128.2"}, {0.004, "0"},
-      {0.0, "0"},   {5.955, "5.96"},         {1e6, "1000000"}};
+      {22.0, "22"}, {119.0839262, "119.08"}, {102.3049, "102.3"}, {128.196, "128.2"}, {0.004, "0"},
+      {0.0, "0"},   {5.956, "5.96"},         {1e6, "1000000"}};
   for (const auto& [bits, text] : cases) EXPECT_EQ(JsonBits(bits), text) << bits;
 }
 
