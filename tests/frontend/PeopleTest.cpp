@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/EntryPoint.h"
 #include "frontend/Options.h"
 #include "generation/WordList.h"
+#include "tests/frontend/RunOf.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Reference.h"
 
@@ -21,17 +21,8 @@ using testing::FakePlatform;
 using testing::ReferenceDraws;
 using testing::ReferenceRules;
 
-struct RunOutcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-RunOutcome RunOf(const std::vector<std::string>& args, std::uint32_t pid = 4242) {
-  FakePlatform platform(args, pid);
-  const int code = static_cast<int>(RunKeyloom(platform));
-  return {code, platform.Out(), platform.Err()};
-}
+using testing::RunOf;
+using testing::RunOutcome;
 
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/EntryPoint.h"
 #include "frontend/Generate.h"
 #include "frontend/JsonReport.h"
 #include "frontend/Options.h"
 #include "frontend/Report.h"
 #include "generation/RandomSource.h"
+#include "tests/frontend/RunOf.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Reference.h"
 
@@ -21,17 +21,8 @@ namespace {
 
 using testing::FakePlatform;
 
-struct RunOutcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-RunOutcome RunOf(const std::vector<std::string>& args, std::uint32_t pid = 4242) {
-  FakePlatform platform(args, pid);
-  const int code = static_cast<int>(RunKeyloom(platform));
-  return {code, platform.Out(), platform.Err()};
-}
+using testing::RunOf;
+using testing::RunOutcome;
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& more) {
   args.push_back(more);
