@@ -8,30 +8,17 @@
 #   default: build/release/keyloom, built beforehand with
 #   cmake --preset release && cmake --build --preset release --target keyloom
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-build/release/keyloom}
-runs=${RUNS:-20}
 for tool in hyperfine python3; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "no program at $program (see the usage in $0)" >&2; exit 1; }
+source "$here/ratios.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 count=100000
-commands=(
-  "$program 16 -R -q -w:6 -p -n:$count"
-  "$program 16 -R -q -c -p -y -k -n:$count"
+time_against_last "-c -p" \
+  "$program 16 -R -q -w:6 -p -n:$count" \
+  "$program 16 -R -q -c -p -y -k -n:$count" \
   "$program 16 -R -q -c -p -n:$count"
-)
-echo "load before: $(uptime | sed 's/.*load/load/')" >&2
-hyperfine -N --warmup 3 --runs "$runs" --output=null --export-json "$work/people.json" \
-  "${commands[@]}" >&2
-python3 - "$work/people.json" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-plain = results[-1]["median"]
-for r in results:
-    print(f"{r['command']:<60} median {r['median'] * 1000:8.1f} ms  "
-          f"{r['median'] / plain:5.2f} x -c -p")
-PY
