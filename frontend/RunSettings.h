@@ -101,11 +101,6 @@ struct RunSettings {
   ReportLabels Labels = DefaultLabels();
 };
 
-// The rules the run's passwords are drawn under beyond their pools.
-inline DrawRules DrawRulesOf(const RunSettings& s) {
-  return {.NoLookAlikes = s.NoLookAlikesOn, .EveryClass = s.EveryClassOn};
-}
-
 struct RunResults {
   ByteString SimplePwd, SimpleLowerPwd, SimpleUpperPwd, StrongPwd, ComplexPwd, CustomPwd, Guid,
       Passphrase;

@@ -81,24 +81,10 @@ PoolClasses ClassesOf(const RejectionPool& pool) {
   return classes;
 }
 
-// The classes of the candidates a pool keeps, none for a pool that keeps nothing: what the
-// every-class rule asks of each password. The scan stops once it has found all four, as it
-// runs for every password drawn under the rule.
-ClassMask HeldClasses(const RejectionPool& pool) {
-  ClassMask held = 0;
-  for (int c = pool.first; c < pool.first + pool.count && held != 0xFu; ++c) {
-    if (pool.kept[static_cast<std::size_t>(c)]) {
-      held |= 1u << ClassOfByte(static_cast<unsigned char>(c));
-    }
-  }
-  return held;
-}
-
-// The classes a password of `length` must hold under `rules`: none when the rule is off or
-// the password is too short to hold one of each.
-ClassMask RequiredClasses(DrawRules rules, ClassMask held, std::int32_t length) {
-  if (!rules.EveryClass || length < ClassCount(held)) return 0;
-  return held;
+// The classes a password of `length` must hold under `rules`: none when it is too short to
+// hold one of each.
+ClassMask RequiredClasses(DrawRules rules, std::int32_t length) {
+  return length < ClassCount(rules.EveryClass) ? 0 : rules.EveryClass;
 }
 
 ClassMask ClassesIn(std::string_view text) {
@@ -168,10 +154,7 @@ ByteString DrawWithRejection(std::int32_t length, const RejectionPool& pool, Dra
     }
   }
   const std::string_view members(kept_members.data(), member_count);
-  const ClassMask held = !rules.EveryClass    ? 0
-                         : rules.NoLookAlikes ? ClassesIn(members)
-                                              : HeldClasses(pool);
-  const ClassMask required = RequiredClasses(rules, held, length);
+  const ClassMask required = RequiredClasses(rules, length);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   do {
     if (rules.NoLookAlikes) {
@@ -254,13 +237,12 @@ ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_s
   if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
   const CustomPool pool(inclusion_set, rules.NoLookAlikes);
   const std::vector<std::string_view>& entries = pool.Entries();
+  const ClassMask required = RequiredClasses(rules, length);
+  // The class of each entry, to tell which classes a password drawn holds.
   std::vector<CharClass> classes;
-  ClassMask held = 0;
-  if (rules.EveryClass) {
+  if (required != 0) {
     for (std::string_view entry : entries) classes.push_back(CustomPool::ClassOf(entry));
-    for (CharClass c : classes) held |= 1u << c;
   }
-  const ClassMask required = RequiredClasses(rules, held, length);
 
   std::string password;
   password.reserve(static_cast<std::size_t>(length));

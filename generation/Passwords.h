@@ -21,10 +21,12 @@ struct DrawRules {
   // password also loses the other case of each of its letters, so that neither of its case
   // variants holds one.
   bool NoLookAlikes = false;
-  // Draws the whole password again until it holds a character of every class its pool holds,
-  // so that it is uniform over the passwords that do. A password too short to hold one of each
-  // is drawn once.
-  bool EveryClass = false;
+  // The classes (1 << CharClass each) of which every password must hold a character: under the
+  // every-class rule those its pool holds, as the pool's PoolClasses give them, which the
+  // caller works out once for all the passwords of a run; none without the rule. A password
+  // that falls short is drawn again whole, so that it is uniform over the passwords that do not;
+  // one too short to hold one of each is drawn once.
+  ClassMask EveryClass = 0;
 };
 
 // Digits and letters of both cases (codes 48..122 drawn, the 13 others discarded).

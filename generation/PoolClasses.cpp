@@ -2,16 +2,7 @@
 
 #include <bit>
 
-#include "generation/Logarithms.h"
-
 namespace keyloom {
-
-void PoolClasses::Add(CharClass c, std::int64_t weight) {
-  Weight[c] += weight;
-  if (weight > 1) {
-    WeightLog2Weight[c] += static_cast<double>(weight) * Log2(static_cast<double>(weight));
-  }
-}
 
 std::int64_t PoolClasses::Total() const {
   std::int64_t total = 0;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generation/Logarithms.h"
+
 namespace keyloom {
 
 enum CharClass : std::size_t {
@@ -37,7 +39,12 @@ struct PoolClasses {
   std::array<double, kCharClassCount> WeightLog2Weight{};
 
   // Counts one more character of the pool, of class `c`, standing in `weight` entries.
-  void Add(CharClass c, std::int64_t weight);
+  void Add(CharClass c, std::int64_t weight) {
+    Weight[c] += weight;
+    if (weight > 1) {
+      WeightLog2Weight[c] += static_cast<double>(weight) * Log2(static_cast<double>(weight));
+    }
+  }
   std::int64_t Total() const;
   // The classes of which the pool holds a character.
   ClassMask Held() const;

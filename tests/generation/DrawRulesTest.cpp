@@ -21,6 +21,11 @@ using testing::kLookAlikes;
 using testing::ReferenceRules;
 constexpr std::string_view kOtherCase = testing::kLookAlikesOtherCase;
 
+// The rules of -y (with -k or not) for a pool of these classes.
+DrawRules Ruled(const PoolClasses& pool, bool no_look_alikes) {
+  return {.NoLookAlikes = no_look_alikes, .EveryClass = pool.Held()};
+}
+
 bool In(std::string_view set, char c) {
   return set.find(c) != std::string_view::npos;
 }
@@ -114,16 +119,20 @@ TEST(DrawRulesTest, EveryClassRedrawsWholeAsTheReferenceDoes) {
     const char* name;
     std::function<ByteString(DrawRules)> make;
     std::function<std::string(ReferenceDraws&, ReferenceRules)> reference;
+    std::function<PoolClasses(bool)> classes;  // of the pool, with -k or not
   };
   const Kind kinds[] = {
       {"simple", [](DrawRules r) { return MakeSimplePassword(kLength, r); },
-       [](ReferenceDraws& ref, ReferenceRules r) { return ref.SimplePassword(kLength, r); }},
+       [](ReferenceDraws& ref, ReferenceRules r) { return ref.SimplePassword(kLength, r); },
+       [](bool k) { return SimplePoolClasses(k); }},
       {"strong", [](DrawRules r) { return MakeComplexPassword(kLength, DefaultExclusionSet(), r); },
        [](ReferenceDraws& ref, ReferenceRules r) {
          return ref.ComplexPassword(kLength, testing::kDefaultExclusion, r);
-       }},
+       },
+       [](bool k) { return ComplexPoolClasses(DefaultExclusionSet(), k); }},
       {"custom", [](DrawRules r) { return MakeCustomPassword(kLength, "#", r); },
-       [](ReferenceDraws& ref, ReferenceRules r) { return ref.CustomPassword(kLength, "#", r); }},
+       [](ReferenceDraws& ref, ReferenceRules r) { return ref.CustomPassword(kLength, "#", r); },
+       [](bool k) { return CustomPoolClasses("#", k); }},
   };
   for (const Kind& kind : kinds) {
     for (bool k : {false, true}) {
@@ -131,7 +140,7 @@ TEST(DrawRulesTest, EveryClassRedrawsWholeAsTheReferenceDoes) {
       for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         TheRandomSource() = RandomSource();
         SeedRandom(seed);
-        const ByteString password = kind.make(DrawRules{.NoLookAlikes = k, .EveryClass = true});
+        const ByteString password = kind.make(Ruled(kind.classes(k), k));
         ReferenceDraws ref(seed);
         const std::string expected = kind.reference(ref, {k, true});
         EXPECT_EQ(password.Bytes(), expected) << kind.name << " -k " << k << " seed " << seed;
@@ -149,13 +158,15 @@ TEST(DrawRulesTest, EveryClassHoldsOverManyShortPasswords) {
   testing::SystemWords system;
   const ScopedWordSource scope(TheRandomSource(), &system);
   for (bool k : {false, true}) {
-    const DrawRules rules{.NoLookAlikes = k, .EveryClass = true};
+    const DrawRules simple = Ruled(SimplePoolClasses(k), k);
+    const DrawRules strong = Ruled(ComplexPoolClasses(DefaultExclusionSet(), k), k);
+    const DrawRules custom = Ruled(CustomPoolClasses("#", k), k);
     for (int i = 0; i < 2000; ++i) {
       const std::array<bool, 4> alnum{true, true, true, false};
       const std::array<bool, 4> all{true, true, true, true};
-      ASSERT_EQ(ClassesOfText(MakeSimplePassword(8, rules).View()), alnum) << k;
-      ASSERT_EQ(ClassesOfText(MakeComplexPassword(8, DefaultExclusionSet(), rules).View()), all);
-      ASSERT_EQ(ClassesOfText(MakeCustomPassword(8, "#", rules).View()), all) << k;
+      ASSERT_EQ(ClassesOfText(MakeSimplePassword(8, simple).View()), alnum) << k;
+      ASSERT_EQ(ClassesOfText(MakeComplexPassword(8, DefaultExclusionSet(), strong).View()), all);
+      ASSERT_EQ(ClassesOfText(MakeCustomPassword(8, "#", custom).View()), all) << k;
     }
   }
 }
@@ -164,7 +175,8 @@ TEST(DrawRulesTest, EveryClassHoldsOverManyShortPasswords) {
 TEST(DrawRulesTest, APasswordShorterThanItsClassesIsDrawnOnce) {
   TheRandomSource() = RandomSource();
   SeedRandom(9);
-  const ByteString ruled = MakeComplexPassword(3, DefaultExclusionSet(), {.EveryClass = true});
+  const ByteString ruled = MakeComplexPassword(
+      3, DefaultExclusionSet(), Ruled(ComplexPoolClasses(DefaultExclusionSet(), false), false));
   ReferenceDraws ref(9);
   EXPECT_EQ(ruled.Bytes(), ref.ComplexPassword(3));
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref.Word());
