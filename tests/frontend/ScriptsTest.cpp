@@ -159,7 +159,8 @@ TEST(ShownTexts, PrintWhatTheFullDrawPrints) {
       for (int report = 0; report < 2; ++report) {
         const std::uint64_t before = full.StandardOutput().LinesEnded();
         if (report > 0 && before > 1) full.StandardOutput().EndLine();
-        ShowReport(full.StandardOutput(), settings, Generate(settings, everything, PasswordRulesOf(settings)));
+        ShowReport(full.StandardOutput(), settings,
+                   Generate(settings, everything, PasswordRulesOf(settings)));
       }
       std::string joined;
       for (const std::string& a : args) joined += a + " ";
