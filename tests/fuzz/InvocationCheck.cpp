@@ -64,14 +64,19 @@ struct Expected {
   bool every_class = false;
 };
 
-// -n:N takes a whole number from 1 to 100,000,000 in decimal digits and nothing else.
-std::optional<std::uint32_t> ReferenceCount(const std::string& text) {
-  if (text.empty() || text.size() > 9 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
+// A whole number from `least` to `most` in decimal digits and nothing else, leading zeros
+// allowed: the rule of -n:N (1 to 100,000,000) and of -w:K (3 to 20).
+std::optional<std::uint32_t> ReferenceWholeNumber(const std::string& text, std::uint64_t least,
+                                                  std::uint64_t most) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
-  const unsigned long value = std::stoul(text);
-  if (value < 1 || value > 100000000) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > most) return std::nullopt;
+  }
+  if (value < least) return std::nullopt;
   return static_cast<std::uint32_t>(value);
 }
 
@@ -80,17 +85,6 @@ std::string Upper(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
-}
-
-// -w:K takes a whole number from 3 to 20 in decimal digits and nothing else.
-std::optional<int> ReferenceWordCount(const std::string& text) {
-  if (text.empty() || text.size() > 2 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  const int value = std::stoi(text);
-  if (value < 3 || value > 20) return std::nullopt;
-  return value;
 }
 
 bool OneOf(const std::string& prefix, std::initializer_list<const char*> texts) {
@@ -180,7 +174,7 @@ Expected Predict(const std::vector<std::string>& args) {
     } else if (OneOf(prefix, {"-N:", "/N:"})) {
       // The value as typed: the option reads the digits whatever their case.
       const std::string given = arg(index).substr(3);
-      if (const std::optional<std::uint32_t> value = ReferenceCount(given)) {
+      if (const std::optional<std::uint32_t> value = ReferenceWholeNumber(given, 1, 100000000)) {
         e.count = *value;
       } else {
         e.exit_code = 2;
@@ -194,8 +188,8 @@ Expected Predict(const std::vector<std::string>& args) {
       e.full = false;
     } else if (OneOf(prefix, {"-W:", "/W:"})) {
       const std::string given = arg(index).substr(3);
-      if (const std::optional<int> value = ReferenceWordCount(given)) {
-        e.passphrase_words = *value;
+      if (const std::optional<std::uint32_t> value = ReferenceWholeNumber(given, 3, 20)) {
+        e.passphrase_words = static_cast<int>(*value);
         e.full = false;
       } else {
         e.exit_code = 2;
