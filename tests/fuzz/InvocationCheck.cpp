@@ -451,7 +451,9 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = Lines(out);
   std::string expected_err = e.refused ? kRefusal : e.count_refusal;
   // Under -j the length notice goes to standard error.
-  if (e.json && e.exit_code == 0 && !e.length_valid) expected_err = kLengthNotice + "\n\n";
+  if (e.json && e.exit_code == 0 && !e.length_valid && !e.help_or_version) {
+    expected_err = kLengthNotice + "\n\n";
+  }
   if (err != expected_err) {
     return "standard error holds \"" + err + "\"";
   }
