@@ -8,33 +8,20 @@
 #   default: build/release/keyloom, built beforehand with
 #   cmake --preset release && cmake --build --preset release --target keyloom
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-build/release/keyloom}
-runs=${RUNS:-20}
 for tool in hyperfine pwgen python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "no program at $program (see the usage in $0)" >&2; exit 1; }
+source "$here/ratios.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 count=100000
-commands=(
-  "$program 20 -R -q -c -p -n:$count"
-  "$program 20 -q -c -p -n:$count"
+time_against_last pwgen \
+  "$program 20 -R -q -c -p -n:$count" \
+  "$program 20 -q -c -p -n:$count" \
   "pwgen -s 20 $count"
-)
-echo "load before: $(uptime | sed 's/.*load/load/')" >&2
-hyperfine -N --warmup 3 --runs "$runs" --output=null --export-json "$work/bulk.json" \
-  "${commands[@]}" >&2
-python3 - "$work/bulk.json" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-pwgen = results[-1]["median"]
-for r in results:
-    print(f"{r['command']:<60} median {r['median'] * 1000:8.1f} ms  "
-          f"{r['median'] / pwgen:5.2f} x pwgen")
-PY
 
 # Peak memory: the largest resident set, in KiB, median of three runs.
 peak() {

@@ -70,7 +70,7 @@ ExitCode RunKeyloom(Platform& platform) {
   }
   if (!settings.ParamsValid) return RefuseParameters(platform, build_info, settings);
   // An exclusion set that leaves nothing to draw is refused like any invalid parameter.
-  if (!LeavesComplexCandidates(settings.ExclusionSet)) {
+  if (!LeavesComplexCandidates(settings.ExclusionSet, settings.NoLookAlikesOn)) {
     platform.StandardError().Line("Exclusion set leaves no characters to choose from");
     return RefuseParameters(platform, build_info, settings);
   }
@@ -93,6 +93,7 @@ ExitCode RunKeyloom(Platform& platform) {
   if (!settings.LengthValid) ShowLengthNotice(settings.JsonOn ? platform.StandardError() : out);
 
   const std::vector<ShownText> shown = ShownTexts(settings);
+  const PasswordRules rules = PasswordRulesOf(settings);
   // The process-id count is asked for only where a figure needs it.
   const std::vector<double> bits =
       settings.JsonOn
@@ -103,7 +104,7 @@ ExitCode RunKeyloom(Platform& platform) {
   // whatever the count.
   bool separated = false;
   for (std::uint32_t n = 0; n < settings.ReportCount; ++n) {
-    const RunResults results = Generate(settings, shown);
+    const RunResults results = Generate(settings, shown, rules);
     if (settings.JsonOn) {
       ShowJsonReport(out, settings, results, shown, bits);
       continue;

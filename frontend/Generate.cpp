@@ -4,6 +4,7 @@
 
 #include "digest/HashText.h"
 #include "generation/Guid.h"
+#include "generation/Passphrase.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
 
@@ -41,7 +42,23 @@ Needs NeedsOf(const RunSettings& s, std::span<const ShownText> shown) {
 
 }  // namespace
 
-RunResults Generate(const RunSettings& s, std::span<const ShownText> shown) {
+PasswordRules PasswordRulesOf(const RunSettings& s) {
+  const DrawRules plain{.NoLookAlikes = s.NoLookAlikesOn};
+  PasswordRules r{plain, plain, plain, plain, s.EveryClassOn};
+  if (!s.EveryClassOn) return r;
+  // Each password must hold every class its pool holds: the classes the strength of the pool
+  // counts too.
+  const bool k = s.NoLookAlikesOn;
+  r.simple.EveryClass = SimplePoolClasses(k).Held();
+  r.strong.EveryClass = ComplexPoolClasses(DefaultExclusionSet(), k).Held();
+  r.complex.EveryClass = ComplexPoolClasses(s.ExclusionSet, k).Held();
+  r.custom.EveryClass = s.Mode == CharSetMode::Include ? CustomPoolClasses(s.InclusionSet, k).Held()
+                                                       : r.complex.EveryClass;
+  return r;
+}
+
+RunResults Generate(const RunSettings& s, std::span<const ShownText> shown,
+                    const PasswordRules& rules) {
   const Needs needs = NeedsOf(s, shown);
   // MT19937 must hand every text the words it would take in the full run.
   const bool keep_order = !s.SystemRandomOn;
@@ -50,20 +67,26 @@ RunResults Generate(const RunSettings& s, std::span<const ShownText> shown) {
   RunResults r;
   // The order of these steps decides every character drawn for a given seed. A simple or
   // complex password that is not shown is drawn all the same, since how many words it takes
-  // depends on the words themselves.
-  if (made(TextKind::Simple)) r.SimplePwd = MakeSimplePassword(s.PwdLength);
+  // depends on the words themselves; so is every password under the every-class rule.
+  if (made(TextKind::Simple)) r.SimplePwd = MakeSimplePassword(s.PwdLength, rules.simple);
   if (needs.Text(TextKind::SimpleLower)) r.SimpleLowerPwd = LowerAscii(r.SimplePwd);
   if (needs.Text(TextKind::SimpleUpper)) r.SimpleUpperPwd = UpperAscii(r.SimplePwd);
-  if (made(TextKind::Strong)) r.StrongPwd = MakeComplexPassword(s.PwdLength, DefaultExclusionSet());
-  if (made(TextKind::Complex)) r.ComplexPwd = MakeComplexPassword(s.PwdLength, s.ExclusionSet);
+  if (made(TextKind::Strong)) {
+    r.StrongPwd = MakeComplexPassword(s.PwdLength, DefaultExclusionSet(), rules.strong);
+  }
+  if (made(TextKind::Complex)) {
+    r.ComplexPwd = MakeComplexPassword(s.PwdLength, s.ExclusionSet, rules.complex);
+  }
   switch (s.Mode) {
     case CharSetMode::Exclude:
-      if (made(TextKind::Custom)) r.CustomPwd = MakeComplexPassword(s.PwdLength, s.ExclusionSet);
+      if (made(TextKind::Custom)) {
+        r.CustomPwd = MakeComplexPassword(s.PwdLength, s.ExclusionSet, rules.custom);
+      }
       break;
     case CharSetMode::Include:
-      // One word per character, whatever the word.
-      if (needs.Text(TextKind::Custom)) {
-        r.CustomPwd = MakeCustomPassword(s.PwdLength, s.InclusionSet);
+      // One word per character, whatever the word, unless the every-class rule draws again.
+      if (needs.Text(TextKind::Custom) || (keep_order && rules.every_class)) {
+        r.CustomPwd = MakeCustomPassword(s.PwdLength, s.InclusionSet, rules.custom);
       } else if (keep_order) {
         random.SkipWords(static_cast<std::size_t>(s.PwdLength));
       }
@@ -77,6 +100,15 @@ RunResults Generate(const RunSettings& s, std::span<const ShownText> shown) {
     r.Guid = MakeGuid(kGuidTextLength);
   } else if (keep_order) {
     random.SkipWords(static_cast<std::size_t>(kGuidTextLength));
+  }
+  // The passphrase comes last, so that asking for one changes none of the texts before it; it
+  // takes a fixed number of words.
+  if (s.PassphraseWords > 0) {
+    if (needs.Text(TextKind::Passphrase)) {
+      r.Passphrase = MakePassphrase(s.PassphraseWords, rules.every_class);
+    } else if (keep_order) {
+      random.SkipWords(PassphraseDraws(s.PassphraseWords, rules.every_class));
+    }
   }
 
   for (const TextKindRow& row : TextKindRows()) {

@@ -9,9 +9,18 @@
 
 namespace keyloom {
 
+// The rules each password of a run is drawn under (-k, and under -y the classes of its pool),
+// worked out once for all the reports of the run.
+struct PasswordRules {
+  DrawRules simple, strong, complex, custom;
+  bool every_class = false;  // -y, which the passphrase follows too
+};
+PasswordRules PasswordRulesOf(const RunSettings& settings);
+
 // Makes the texts in `shown` and the hashes it asks for; the other fields stay empty. From
 // MT19937 every text consumes its words whether it is shown or not, so that each report draws
 // as the full one would; from the system's generator only the texts that are needed draw.
-RunResults Generate(const RunSettings& settings, std::span<const ShownText> shown);
+RunResults Generate(const RunSettings& settings, std::span<const ShownText> shown,
+                    const PasswordRules& rules);
 
 }  // namespace keyloom

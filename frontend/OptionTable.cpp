@@ -50,6 +50,7 @@ OptionStop SelectHashName(RunSettings& s, const Args& a) {
 OptionStop SimpleOnly(RunSettings& s, const Args&) {
   s.SimpleOn = true;
   s.ComplexOn = s.GuidOn = s.LengthLineOn = s.FullOn = s.HashNameLineOn = false;
+  s.PassphraseOn = false;
   UseColumns(s);
   return OptionStop::None;
 }
@@ -57,6 +58,7 @@ OptionStop SimpleOnly(RunSettings& s, const Args&) {
 OptionStop ComplexOnly(RunSettings& s, const Args&) {
   s.ComplexOn = true;
   s.SimpleOn = s.GuidOn = s.LengthLineOn = s.HashNameLineOn = s.FullOn = false;
+  s.PassphraseOn = false;
   UseColumns(s);
   return OptionStop::None;
 }
@@ -64,12 +66,14 @@ OptionStop ComplexOnly(RunSettings& s, const Args&) {
 OptionStop GuidOnly(RunSettings& s, const Args&) {
   s.GuidOn = true;
   s.ComplexOn = s.SimpleOn = s.LengthLineOn = s.HashNameLineOn = s.HashesOn = s.FullOn = false;
+  s.PassphraseOn = false;
   return OptionStop::None;
 }
 
 OptionStop OneLine(RunSettings& s, const Args&) {
   s.OneLineOn = true;
   s.ComplexOn = s.SimpleOn = s.GuidOn = s.LengthLineOn = s.FullOn = s.HashNameLineOn = false;
+  s.PassphraseOn = false;
   UseColumns(s);
   return OptionStop::None;
 }
@@ -126,27 +130,69 @@ OptionStop SystemRandom(RunSettings& s, const Args&) {
   return OptionStop::None;
 }
 
-// A whole number from 1 to kMostReports in decimal digits, nothing else.
-bool ParseCount(std::string_view text, std::uint32_t& count) {
+// A whole number from `least` to `most` in decimal digits, nothing else.
+bool ParseWholeNumber(std::string_view text, std::uint32_t least, std::uint32_t most,
+                      std::uint32_t& number) {
   if (text.empty()) return false;
   std::uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > kMostReports) return false;
+    if (value > most) return false;
   }
-  if (value == 0) return false;
-  count = static_cast<std::uint32_t>(value);
+  if (value < least) return false;
+  number = static_cast<std::uint32_t>(value);
   return true;
 }
 
+// Refuses the value of an option that takes a whole number: "<what> "<value as given>" is not
+// a whole number from <least> to <most>".
+OptionStop RefuseNumber(RunSettings& s, const Args& a, const char* what, std::uint32_t least,
+                        std::uint32_t most) {
+  s.ParamsValid = false;
+  s.Refusal = ByteString(what) + " \"" + a.given_rest + "\" is not a whole number from " +
+              DecimalText(least) + " to " + DecimalText(most);
+  return OptionStop::RefusedValue;
+}
+
 OptionStop ReportCount(RunSettings& s, const Args& a) {
-  if (!ParseCount(a.rest.View(), s.ReportCount)) {
-    s.ParamsValid = false;
-    s.Refusal = ByteString("Count \"") + a.given_rest + "\" is not a whole number from 1 to " +
-                DecimalText(kMostReports);
-    return OptionStop::RefusedValue;
+  if (!ParseWholeNumber(a.rest.View(), 1, kMostReports, s.ReportCount)) {
+    return RefuseNumber(s, a, "Count", 1, kMostReports);
   }
+  return OptionStop::None;
+}
+
+// The passphrase alone, with the hash name column, as -C shows the complex password.
+void PassphraseOnly(RunSettings& s, std::int32_t words) {
+  s.PassphraseWords = words;
+  s.PassphraseOn = true;
+  s.ComplexOn = s.SimpleOn = s.GuidOn = s.LengthLineOn = s.HashNameLineOn = s.FullOn = false;
+  UseColumns(s);
+}
+
+OptionStop DefaultPassphrase(RunSettings& s, const Args&) {
+  PassphraseOnly(s, kDefaultPassphraseWords);
+  return OptionStop::None;
+}
+
+OptionStop PassphraseOfWords(RunSettings& s, const Args& a) {
+  constexpr auto kFewest = static_cast<std::uint32_t>(kFewestPassphraseWords);
+  constexpr auto kMost = static_cast<std::uint32_t>(kMostPassphraseWords);
+  std::uint32_t words = 0;
+  if (!ParseWholeNumber(a.rest.View(), kFewest, kMost, words)) {
+    return RefuseNumber(s, a, "Word count", kFewest, kMost);
+  }
+  PassphraseOnly(s, static_cast<std::int32_t>(words));
+  return OptionStop::None;
+}
+
+OptionStop NoLookAlikes(RunSettings& s, const Args&) {
+  s.NoLookAlikesOn = true;
+  return OptionStop::None;
+}
+
+OptionStop EveryClass(RunSettings& s, const Args&) {
+  s.EveryClassOn = true;
   return OptionStop::None;
 }
 
@@ -209,6 +255,23 @@ constexpr OptionRow kRows[] = {
      kAlone,
      JsonLines,
      {"-j", "Print one JSON object per report (JSON Lines), with the strength in bits"}},
+    {{"-W", "/W"},
+     kPrefix,
+     kAlone,
+     DefaultPassphrase,
+     {"-w[:K]", "A passphrase of K words (3 to 20, 6 by default) from the EFF large word list"}},
+    // -w with its count: the row above describes both.
+    {{"-W:", "/W:"}, kPrefix, kAlone, PassphraseOfWords},
+    {{"-K", "/K"},
+     kPrefix,
+     kAlone,
+     NoLookAlikes,
+     {"-k", "Leave look-alike characters (0 O 1 l I 5 S ...) out of every password"}},
+    {{"-Y", "/Y"},
+     kPrefix,
+     kAlone,
+     EveryClass,
+     {"-y", "Each password holds every class its pool has: A-Z, a-z, 0-9, other characters"}},
     {{"--HELP"},
      kWhole,
      kAlone,

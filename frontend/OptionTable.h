@@ -37,7 +37,8 @@ struct OptionArguments {
 };
 
 // How the help screen's section on the options this project added shows one of them: the
-// option as it is written and one line on what it does. Empty for the original options.
+// option as it is written and one line on what it does. Empty for the original options, and
+// for a row that the line of the row before it describes.
 struct OptionHelp {
   std::string_view usage;
   std::string_view text;

@@ -23,22 +23,33 @@ bool HasCustomRule(const RunSettings& s) {
   return s.Mode != CharSetMode::Default;
 }
 
+bool HasPassphrase(const RunSettings& s) {
+  return s.PassphraseWords > 0;
+}
+
 // The verbose layout's texts, in its order, with hashes and without.
 constexpr TextKind kVerboseHashed[] = {
     TextKind::Complex,     TextKind::Custom, TextKind::Simple, TextKind::SimpleLower,
-    TextKind::SimpleUpper, TextKind::Strong, TextKind::Guid};
+    TextKind::SimpleUpper, TextKind::Strong, TextKind::Guid,   TextKind::Passphrase};
 constexpr TextKind kVerbosePlain[] = {
     TextKind::Strong,      TextKind::Complex,     TextKind::Custom, TextKind::Simple,
-    TextKind::SimpleLower, TextKind::SimpleUpper, TextKind::Guid};
+    TextKind::SimpleLower, TextKind::SimpleUpper, TextKind::Guid,   TextKind::Passphrase};
 
 // The texts of the verbose layout; the custom password only where a character-set option
-// chose its rule.
+// chose its rule, the passphrase only where one was asked for.
 std::vector<TextKind> VerboseKinds(const RunSettings& s) {
   std::vector<TextKind> kinds;
   for (TextKind kind : s.HashesOn ? std::span(kVerboseHashed) : std::span(kVerbosePlain)) {
-    if (kind != TextKind::Custom || HasCustomRule(s)) kinds.push_back(kind);
+    if (kind == TextKind::Custom && !HasCustomRule(s)) continue;
+    if (kind == TextKind::Passphrase && !HasPassphrase(s)) continue;
+    kinds.push_back(kind);
   }
   return kinds;
+}
+
+// The passphrase line shows with -w, and with -f after -w.
+bool ShowsPassphraseLine(const RunSettings& s) {
+  return HasPassphrase(s) && (s.PassphraseOn || s.FullOn);
 }
 
 void ShowVerbose(TextWriter& out, const RunSettings& s, const RunResults& r) {
@@ -97,6 +108,15 @@ void ShowNormal(TextWriter& out, const RunSettings& s, const RunResults& r) {
       PlainLine(out, l[GuidLabel], r.Guid);
     }
   }
+  // Like the GUID's, the passphrase's length is not the password length.
+  if (ShowsPassphraseLine(s)) {
+    if (s.HashesOn) {
+      HashedLine(out, l[PassphraseLabel], ByteString(), s.HashNameColumn, r.PassphraseHash,
+                 r.Passphrase);
+    } else {
+      PlainLine(out, l[PassphraseLabel], r.Passphrase);
+    }
+  }
   if (s.FullOn) out.EndLine();
   if (s.OneLineOn || s.FullOn) ShowOneLine(out, s, r);
 }
@@ -133,6 +153,7 @@ std::vector<ShownText> ShownTexts(const RunSettings& s) {
     }
   }
   if (s.GuidOn || s.FullOn) show(TextKind::Guid);
+  if (ShowsPassphraseLine(s)) show(TextKind::Passphrase);
   if (s.OneLineOn || s.FullOn) {
     for (TextKind kind : {ComplexLineKind(s), TextKind::Simple, TextKind::SimpleLower,
                           TextKind::SimpleUpper, TextKind::Guid}) {

@@ -11,7 +11,8 @@ ReportLabels DefaultLabels() {
       " Strong Pwd......... ", " Strong Pwd Hash.... ", " Simple Pwd ........ ",
       " Simple Pwd Hash.... ", " Simple (L) Pwd .... ", " Simple (L) Hash.... ",
       " Simple (U) Pwd..... ", " Simple (U) Hash.... ", " 32-bit GUID........ ",
-      " 32-bit GUID Hash... ", " One-line Output.... ",
+      " 32-bit GUID Hash... ", " One-line Output.... ", " Passphrase......... ",
+      " Passphrase Hash.... ",
   };
 }
 

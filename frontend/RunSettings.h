@@ -34,12 +34,14 @@ enum Label : std::size_t {
   GuidLabel,
   GuidHashLabel,
   OneLineLabel,
+  PassphraseLabel,
+  PassphraseHashLabel,
   LabelCount
 };
 
 using ReportLabels = std::array<ByteString, LabelCount>;
 
-// The seventeen 21-character labels of the report.
+// The 21-character labels of the report: the seventeen of every run, then the passphrase's.
 ReportLabels DefaultLabels();
 
 // The password lengths the first argument may ask for, and the length used otherwise.
@@ -49,6 +51,11 @@ inline constexpr std::int32_t kDefaultPwdLength = 16;
 
 // How many reports one run may print (-n:N).
 inline constexpr std::uint32_t kMostReports = 100000000;
+
+// How many words a passphrase may have (-w:K), and how many -w alone gives.
+inline constexpr std::int32_t kFewestPassphraseWords = 3;
+inline constexpr std::int32_t kMostPassphraseWords = 20;
+inline constexpr std::int32_t kDefaultPassphraseWords = 6;
 
 // What follows the length and the hash name where they stand as columns before a hash.
 inline constexpr char kColumnGap[] = "  ";
@@ -76,6 +83,14 @@ struct RunSettings {
   bool JsonOn = false;
   // The line for standard error when an option refuses its value.
   ByteString Refusal;
+  // Words of the passphrase drawn after the GUID; 0: none is drawn.
+  std::int32_t PassphraseWords = 0;
+  // The report prints the passphrase line.
+  bool PassphraseOn = false;
+  // Look-alike characters are left out of every password's pool.
+  bool NoLookAlikesOn = false;
+  // Every password holds a character of each class its pool holds.
+  bool EveryClassOn = false;
   ByteString ExclusionSet = DefaultExclusionSet();
   ByteString InclusionSet;
   CharSetMode Mode = CharSetMode::Default;
@@ -87,9 +102,10 @@ struct RunSettings {
 };
 
 struct RunResults {
-  ByteString SimplePwd, SimpleLowerPwd, SimpleUpperPwd, StrongPwd, ComplexPwd, CustomPwd, Guid;
+  ByteString SimplePwd, SimpleLowerPwd, SimpleUpperPwd, StrongPwd, ComplexPwd, CustomPwd, Guid,
+      Passphrase;
   ByteString SimpleHash, SimpleLowerHash, SimpleUpperHash, StrongHash, ComplexHash, CustomHash,
-      GuidHash;
+      GuidHash, PassphraseHash;
 };
 
 // The accepted hash names, in the order they are listed: those of the engine catalogue.

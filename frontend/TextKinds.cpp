@@ -10,38 +10,30 @@
 namespace keyloom {
 namespace {
 
-// The simple places after the case mapping that makes a variant: a letter then stands for
-// both of its cases, so it weighs twice a digit.
-std::vector<std::string> SimplePlacesMapped(ByteString (*map)(ByteString)) {
-  std::vector<std::string> places = SimplePlaces();
-  for (std::string& place : places) place = map(ByteString(place)).Bytes();
-  return places;
-}
-
-double Bits(const RunSettings& s, const std::vector<std::string>& places) {
-  return TextBits(s.PwdLength, PoolOfPlaces(places));
-}
-
 double SimpleBits(const RunSettings& s) {
-  return Bits(s, SimplePlaces());
+  return PasswordBits(SimplePoolClasses(s.NoLookAlikesOn), s.PwdLength, s.EveryClassOn);
 }
-double SimpleLowerBits(const RunSettings& s) {
-  return Bits(s, SimplePlacesMapped(LowerAscii));
-}
-double SimpleUpperBits(const RunSettings& s) {
-  return Bits(s, SimplePlacesMapped(UpperAscii));
+double SimpleVariantBits(const RunSettings& s) {
+  return CaseVariantBits(SimplePoolClasses(s.NoLookAlikesOn), s.PwdLength, s.EveryClassOn);
 }
 double StrongBits(const RunSettings& s) {
-  return Bits(s, ComplexPlaces(DefaultExclusionSet()));
+  return PasswordBits(ComplexPoolClasses(DefaultExclusionSet(), s.NoLookAlikesOn), s.PwdLength,
+                      s.EveryClassOn);
 }
 double ComplexBits(const RunSettings& s) {
-  return Bits(s, ComplexPlaces(s.ExclusionSet));
+  return PasswordBits(ComplexPoolClasses(s.ExclusionSet, s.NoLookAlikesOn), s.PwdLength,
+                      s.EveryClassOn);
 }
 double CustomBits(const RunSettings& s) {
-  return s.Mode == CharSetMode::Include ? Bits(s, CustomPlaces(s.InclusionSet)) : ComplexBits(s);
+  if (s.Mode != CharSetMode::Include) return ComplexBits(s);
+  return PasswordBits(CustomPoolClasses(s.InclusionSet, s.NoLookAlikesOn), s.PwdLength,
+                      s.EveryClassOn);
 }
 double GuidBits(const RunSettings&) {
   return kGuidBits;
+}
+double PassphraseTextBits(const RunSettings& s) {
+  return PassphraseBits(s.PassphraseWords, s.EveryClassOn);
 }
 
 using R = RunResults;
@@ -50,9 +42,9 @@ constexpr TextKindRow kRows[] = {
     {TextKind::Simple, "simple", SimpleLabel, SimpleHashLabel, &R::SimplePwd, &R::SimpleHash,
      SimpleBits},
     {TextKind::SimpleLower, "simple_lower", SimpleLowerLabel, SimpleLowerHashLabel,
-     &R::SimpleLowerPwd, &R::SimpleLowerHash, SimpleLowerBits},
+     &R::SimpleLowerPwd, &R::SimpleLowerHash, SimpleVariantBits},
     {TextKind::SimpleUpper, "simple_upper", SimpleUpperLabel, SimpleUpperHashLabel,
-     &R::SimpleUpperPwd, &R::SimpleUpperHash, SimpleUpperBits},
+     &R::SimpleUpperPwd, &R::SimpleUpperHash, SimpleVariantBits},
     {TextKind::Strong, "strong", StrongLabel, StrongHashLabel, &R::StrongPwd, &R::StrongHash,
      StrongBits},
     {TextKind::Complex, "complex", ComplexLabel, ComplexHashLabel, &R::ComplexPwd, &R::ComplexHash,
@@ -60,6 +52,8 @@ constexpr TextKindRow kRows[] = {
     {TextKind::Custom, "custom", CustomLabel, CustomHashLabel, &R::CustomPwd, &R::CustomHash,
      CustomBits},
     {TextKind::Guid, "guid", GuidLabel, GuidHashLabel, &R::Guid, &R::GuidHash, GuidBits},
+    {TextKind::Passphrase, "passphrase", PassphraseLabel, PassphraseHashLabel, &R::Passphrase,
+     &R::PassphraseHash, PassphraseTextBits},
 };
 
 constexpr bool InKindOrder() {

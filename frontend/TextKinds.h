@@ -18,9 +18,10 @@ enum class TextKind : std::size_t {
   Strong,
   Complex,
   Custom,
-  Guid
+  Guid,
+  Passphrase
 };
-inline constexpr std::size_t TextKindCount = 7;
+inline constexpr std::size_t TextKindCount = 8;
 
 struct TextKindRow {
   TextKind kind;

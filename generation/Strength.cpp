@@ -1,63 +1,106 @@
 #include "generation/Strength.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <map>
+#include <vector>
+
+#include "generation/Logarithms.h"
+#include "generation/WordList.h"
 
 namespace keyloom {
 namespace {
 
-// log2 of a positive, finite x, computed here: the C library's log2 lives in libm, which the
-// program would otherwise load at every start for these few figures. x = m * 2^e with m in
-// [1, 2); ln m = 2 atanh(z) with z = (m - 1) / (m + 1) < 1/3, whose series
-// 2 (z + z^3/3 + z^5/5 + ...) is exact to double precision after 20 terms.
-double Log2(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-  const double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
-  const double z = (m - 1) / (m + 1);
-  const double z2 = z * z;
-  double term = z;
-  double sum = 0;
-  for (int k = 1; k < 40; k += 2) {
-    sum += term / k;
-    term *= z2;
-  }
-  constexpr double kLn2 = 0.6931471805599453094;
-  return exponent + 2 * sum / kLn2;
+// Whether the every-class rule applies to a password of `length` from a pool with `held`.
+bool RuleApplies(bool every_class, ClassMask held, std::int64_t length) {
+  return every_class && length >= ClassCount(held);
 }
 
 }  // namespace
 
-DrawPool UniformPool(std::uint64_t size) {
-  return DrawPool{std::vector<std::uint64_t>(static_cast<std::size_t>(size), 1)};
+// A character of weight w has the chance p = w / N, and a password the product of its
+// characters' chances. Over the passwords that avoid the classes of a set T, the sum of the
+// chances is q^L and the sum of chance x log2(1 / chance) is L q^(L-1) h, where q is the share
+// of the pool outside T and h the sum of p log2(1 / p) over those characters. Adding these with
+// the sign (-1)^|T| over every subset T of the pool's classes leaves the passwords that miss
+// no class: their total chance P and the sum E, and the entropy of a password drawn again until
+// it is one of them is E / P + log2 P. For a uniform pool that is log2(N^L P), the count.
+double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_class) {
+  const auto total = static_cast<double>(pool.Total());
+  if (length <= 0 || total == 0) return 0;
+  const ClassMask held = pool.Held();
+  const ClassMask rule = RuleApplies(every_class, held, length) ? held : 0;
+  const double log2_total = Log2(total);
+  const auto l = static_cast<double>(length);
+  double chance = 0;   // P
+  double entropy = 0;  // E
+  // Every subset of the classes the rule names, the empty set first.
+  ClassMask avoided = 0;
+  do {
+    double weight = 0;
+    double weight_log2_weight = 0;
+    for (std::size_t c = 0; c < kCharClassCount; ++c) {
+      if ((avoided >> c & 1u) != 0) continue;
+      weight += static_cast<double>(pool.Weight[c]);
+      weight_log2_weight += pool.WeightLog2Weight[c];
+    }
+    const double q = weight / total;
+    const double h = q * log2_total - weight_log2_weight / total;
+    const double sign = ClassCount(avoided) % 2 == 0 ? 1.0 : -1.0;
+    chance += sign * Power(q, length);
+    entropy += sign * l * Power(q, length - 1) * h;
+    avoided = (avoided - rule) & rule;
+  } while (avoided != 0);
+  // Rounding could only leave no chance where the rule is all but impossible to meet.
+  if (chance <= 0) return 0;
+  return entropy / chance + Log2(chance);
 }
 
-DrawPool PoolOfPlaces(std::span<const std::string> places) {
-  std::map<std::string_view, std::uint64_t> weights;
-  for (const std::string& place : places) ++weights[place];
-  DrawPool pool;
-  pool.weights.reserve(weights.size());
-  for (const auto& [outcome, weight] : weights) pool.weights.push_back(weight);
-  return pool;
-}
-
-double BitsPerDraw(const DrawPool& pool) {
-  double total = 0;
-  for (std::uint64_t w : pool.weights) total += static_cast<double>(w);
-  if (total <= 0) return 0;
-  double bits = 0;
-  for (std::uint64_t w : pool.weights) {
-    if (w == 0) continue;
-    const double p = static_cast<double>(w) / total;
-    bits -= p * Log2(p);
+// The variant Y of a password X drops the case of its m letters: of the passwords X that give
+// one Y, every one is as likely, so H(Y) = H(X) - E[log2 c(m)], with c(m) the number of case
+// choices for m letters that the rule allows: 2^m without it, 2^m - 2 (not all upper, not all
+// lower, and a digit among the other places) under it. The share of the passwords with m
+// letters is C(L, m) (2a)^m d^(L-m) c(m) / 2^m over their total, for a letter pairs and d
+// digits; the sum runs in logarithms, as the terms of a long password are beyond a double.
+double CaseVariantBits(const PoolClasses& simple_pool, std::int64_t length, bool every_class) {
+  const double bits = PasswordBits(simple_pool, length, every_class);
+  if (length <= 0) return bits;
+  const bool rule = RuleApplies(every_class, simple_pool.Held(), length);
+  const auto letters = static_cast<double>(simple_pool.Weight[kUpperClass]);
+  const auto digits = static_cast<double>(simple_pool.Weight[kDigitClass]);
+  std::vector<double> log2_share;  // log2 of each m's share, before dividing by the total
+  std::vector<double> log2_choices;
+  double log2_binomial = 0;  // log2 C(L, m), carried from one m to the next
+  for (std::int64_t m = 0; m <= length; ++m) {
+    const auto md = static_cast<double>(m);
+    if (m > 0) {
+      log2_binomial += Log2(static_cast<double>(length - m + 1)) - Log2(md);
+    }
+    if (rule && (m < 2 || m == length)) continue;
+    if ((m > 0 && letters == 0) || (m < length && digits == 0)) continue;
+    // log2(2^m - 2) = m + log2(1 - 2^(1 - m)).
+    const double choices = rule ? md + Log2(1 - Exp2OfNegative(1 - md)) : md;
+    double share = log2_binomial + choices - md;
+    if (m > 0) share += md * Log2(2 * letters);
+    if (m < length) share += static_cast<double>(length - m) * Log2(digits);
+    log2_share.push_back(share);
+    log2_choices.push_back(choices);
   }
-  return bits;
+  if (log2_share.empty()) return bits;
+  const double top = *std::max_element(log2_share.begin(), log2_share.end());
+  double total = 0;
+  double expected = 0;
+  for (std::size_t i = 0; i < log2_share.size(); ++i) {
+    const double weight = Exp2OfNegative(log2_share[i] - top);
+    total += weight;
+    expected += weight * log2_choices[i];
+  }
+  return bits - expected / total;
 }
 
-double TextBits(std::int64_t draws, const DrawPool& pool) {
-  return draws <= 0 ? 0.0 : static_cast<double>(draws) * BitsPerDraw(pool);
+double PassphraseBits(std::int32_t words, bool every_class) {
+  if (words <= 0) return 0;
+  double bits = words * Log2(static_cast<double>(kWordListSize));
+  if (every_class) bits += Log2(10.0 * words);
+  return bits;
 }
 
 double SeedBits(std::uint64_t process_ids) {

@@ -1,32 +1,26 @@
-// How strong a generated text is, in bits: log2 of the number of texts its rules can produce,
-// from a description of the pool each of its draws takes one entry from.
+// How strong a generated text is, in bits: log2 of the number of texts its rules can produce
+// where each is as likely as the others, their Shannon entropy where they are not.
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
+
+#include "generation/PoolClasses.h"
 
 namespace keyloom {
 
-// What one draw of a text can give: each distinct outcome with its weight, the number of the
-// pool's equally likely places that give it.
-struct DrawPool {
-  std::vector<std::uint64_t> weights;
-};
+// A password of `length` characters drawn from `pool`. Under the every-class rule, only the
+// passwords that hold a character of every class of the pool count (by inclusion and
+// exclusion), unless the password is too short to hold one of each.
+double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_class);
 
-// A pool of `size` outcomes, each as likely as the others.
-DrawPool UniformPool(std::uint64_t size);
-// A pool from its places: places that hold the same text are one outcome, their weights added
-// (a digit that stands twice in the custom pool counts twice).
-DrawPool PoolOfPlaces(std::span<const std::string> places);
+// A case variant of a simple password of `length` drawn from `simple_pool` (letters in pairs of
+// both cases, and digits, each as likely as the others): a variant tells nothing of the case
+// its letters were drawn in.
+double CaseVariantBits(const PoolClasses& simple_pool, std::int64_t length, bool every_class);
 
-// Shannon entropy of one draw, -sum(p log2 p): log2(size) for a uniform pool, 0 for an empty
-// one.
-double BitsPerDraw(const DrawPool& pool);
-// A text of `draws` independent draws from `pool`.
-double TextBits(std::int64_t draws, const DrawPool& pool);
+// A passphrase of `words` words of the word list; under the every-class rule one digit after
+// one of the words adds its choices.
+double PassphraseBits(std::int32_t words, bool every_class);
 
 // The GUID shows 32 hexadecimal digits of a digest of a much longer random text.
 inline constexpr double kGuidBits = 128.0;

@@ -8,15 +8,24 @@ if(NOT WIN32)
   set(keyloom_package_dir ${CMAKE_BINARY_DIR}/packaging)
   set(keyloom_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/keyloom)
 
-  # Debian's machine-readable copyright format, with the licence text taken from LICENSE.
+  # Debian's machine-readable copyright format, with the licence texts taken from LICENSE: the
+  # program's, and after a line of dashes the word list's.
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE keyloom_license)
+  string(REGEX MATCH "\n-+\n" keyloom_license_rule "${keyloom_license}")
+  string(FIND "${keyloom_license}" "${keyloom_license_rule}" keyloom_rule_at)
+  string(LENGTH "${keyloom_license_rule}" keyloom_rule_length)
+  math(EXPR keyloom_word_list_at "${keyloom_rule_at} + ${keyloom_rule_length}")
+  string(SUBSTRING "${keyloom_license}" ${keyloom_word_list_at} -1 keyloom_word_list_license)
+  string(SUBSTRING "${keyloom_license}" 0 ${keyloom_rule_at} keyloom_license)
   string(REGEX REPLACE "^MIT License\n\n(Copyright [^\n]*)\n\n" "" keyloom_license_body
     "${keyloom_license}")
   string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" keyloom_copyright_line "${keyloom_license}")
   set(keyloom_copyright_holder "${CMAKE_MATCH_1}")
-  string(STRIP "${keyloom_license_body}" keyloom_license_body)
-  string(REPLACE "\n\n" "\n.\n" keyloom_license_body "${keyloom_license_body}")
-  string(REPLACE "\n" "\n " keyloom_license_body "${keyloom_license_body}")
+  foreach(text keyloom_license_body keyloom_word_list_license)
+    string(STRIP "${${text}}" ${text})
+    string(REPLACE "\n\n" "\n.\n" ${text} "${${text}}")
+    string(REPLACE "\n" "\n " ${text} "${${text}}")
+  endforeach()
   file(WRITE ${keyloom_package_dir}/copyright
     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
     "Upstream-Name: keyloom\n"
@@ -24,7 +33,12 @@ if(NOT WIN32)
     "Files: *\n"
     "Copyright: ${keyloom_copyright_holder}\n"
     "License: Expat\n"
-    " ${keyloom_license_body}\n")
+    " ${keyloom_license_body}\n"
+    "\n"
+    "Files: generation/EffLargeWordList.inc\n"
+    "Copyright: 2016 Electronic Frontier Foundation\n"
+    "License: CC-BY-3.0-US\n"
+    " ${keyloom_word_list_license}\n")
 
   # The man page and the changelog go in compressed the way Debian wants them: best compression,
   # no name or time stamp in the gzip header, so that two builds give the same bytes.

@@ -22,6 +22,10 @@ complete -c keyloom -o u -x -d 'Custom password from letters, digits and the cha
 complete -c keyloom -o '$:' -d 'Hash algorithm, named right after the colon'
 complete -c keyloom -o 'n:' -d 'Number of reports, 1 to 100000000, right after the colon'
 complete -c keyloom -o j -d 'One JSON object per report, with the strength of each text in bits'
+complete -c keyloom -o w -d 'A passphrase of 6 words from the EFF large word list, alone'
+complete -c keyloom -o 'w:' -d 'A passphrase of 3 to 20 words, the number right after the colon'
+complete -c keyloom -o k -d 'Leave look-alike characters out of every password'
+complete -c keyloom -o y -d 'Every password holds each character class of its pool'
 complete -c keyloom -l help -d 'Show the help screen and the options added to it, then exit'
 complete -c keyloom -l version -d 'Show the version, the copyright and the licence, then exit'
 

@@ -74,8 +74,11 @@ check 'keyloom -h' -h -h2
 check 'keyloom -x ' 
 check 'keyloom -u a' 
 check 'keyloom -q -' -h '-?' -h2 '-??' -info -d -q -r -s -a -c -g -o -f -v -p -l -i -e -b -x -u '-$:' \
-  -n: -j --help --version
+  -n: -j -w -w: -k -y --help --version
 check 'keyloom -n' -n:
+check 'keyloom -w' -w -w:
+check 'keyloom 20 -w:'
+check 'keyloom -k' -k
 check 'keyloom 20 -n:'
 check 'keyloom 20 -n:5'
 check 'keyloom --' --help --version

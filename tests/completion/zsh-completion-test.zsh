@@ -84,8 +84,10 @@ check 'keyloom -\$' '-$:'
 check 'keyloom -i' -i -info
 check 'keyloom -in' -info
 check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x \
-  -j -n: --help --version
+  -j -n: -w -w: -k -y --help --version
 check 'keyloom -n' -n:
 check 'keyloom -n:'
+check 'keyloom -w' -w -w:
+check 'keyloom -w:'
 check 'keyloom --' --help --version
 (( failures == 0 ))

@@ -24,6 +24,8 @@ RunResults Markers() {
   r.ComplexHash = "[hc]";
   r.CustomHash = "[hx]";
   r.GuidHash = "[hg]";
+  r.Passphrase = "W";
+  r.PassphraseHash = "[hw]";
   return r;
 }
 
@@ -174,7 +176,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "[hu] Pu\n"
                    "[hg] G\n"},
         LayoutCase{{"-q", "-o"}, "16  SHA1  [hx] Px  [hs] Ps  [hl] Pl  [hu] Pu  [hg] G\n"},
-        LayoutCase{{"-g", "-p"}, ""}));
+        LayoutCase{{"-g", "-p"}, ""},
+        // The passphrase: a line of its own like the GUID's, selected like -c; -v and -f add it
+        // to everything else, a later selection takes its place.
+        LayoutCase{{"-w"}, " Passphrase......... SHA1  [hw] W\n"},
+        LayoutCase{{"-w:4", "-q", "-p"}, "W\n"},
+        LayoutCase{{"-s", "-w", "-$:md5"}, " Passphrase......... MD5  [hw] W\n"},
+        LayoutCase{{"-w", "-c"}, " Complex Pwd........ 16  SHA1  [hx] Px\n"},
+        LayoutCase{{"-w", "-f", "-p"},
+                   " Pwd Length......... 16\n"
+                   " Current Hash....... SHA1\n"
+                   " Complex Pwd........ Px\n"
+                   " Simple Pwd ........ Ps\n"
+                   " Simple (L) Pwd .... Pl\n"
+                   " Simple (U) Pwd..... Pu\n"
+                   " 32-bit GUID........ G\n"
+                   " Passphrase......... W\n"
+                   "\n"
+                   " One-line Output.... Px  Ps  Pl  Pu  G\n"},
+        LayoutCase{{"-w", "-v"},
+                   " Pwd Length......... 16\n"
+                   " Current Hash....... SHA1\n"
+                   " Complex Pwd........ Pc\n"
+                   " Complex Pwd Hash... [hc]\n"
+                   " Simple Pwd ........ Ps\n"
+                   " Simple Pwd Hash.... [hs]\n"
+                   " Simple (L) Pwd .... Pl\n"
+                   " Simple (L) Hash.... [hl]\n"
+                   " Simple (U) Pwd..... Pu\n"
+                   " Simple (U) Hash.... [hu]\n"
+                   " Strong Pwd......... Pt\n"
+                   " Strong Pwd Hash.... [ht]\n"
+                   " 32-bit GUID........ G\n"
+                   " 32-bit GUID Hash... [hg]\n"
+                   " Passphrase......... W\n"
+                   " Passphrase Hash.... [hw]\n"}));
 
 TEST(LengthNotice, IsTwoLinesWithFixedNumbers) {
   testing::FakePlatform platform;
@@ -182,9 +218,10 @@ TEST(LengthNotice, IsTwoLinesWithFixedNumbers) {
   EXPECT_EQ(platform.Out(), " * Valid password length is from 8 to 4096 (Default = 16)\n\n");
 }
 
-TEST(Labels, AreSeventeenTextsOfTwentyOneCharacters) {
+// The seventeen labels of every run and the two of the passphrase.
+TEST(Labels, AreNineteenTextsOfTwentyOneCharacters) {
   const ReportLabels labels = DefaultLabels();
-  ASSERT_EQ(labels.size(), 17u);
+  ASSERT_EQ(labels.size(), 19u);
   for (const ByteString& label : labels) EXPECT_EQ(label.Length(), 21u) << label.Bytes();
 }
 

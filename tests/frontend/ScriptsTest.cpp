@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/EntryPoint.h"
 #include "frontend/Generate.h"
 #include "frontend/JsonReport.h"
 #include "frontend/Options.h"
 #include "frontend/Report.h"
 #include "generation/RandomSource.h"
+#include "tests/frontend/RunOf.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Reference.h"
 
@@ -21,17 +21,8 @@ namespace {
 
 using testing::FakePlatform;
 
-struct RunOutcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-RunOutcome RunOf(const std::vector<std::string>& args, std::uint32_t pid = 4242) {
-  FakePlatform platform(args, pid);
-  const int code = static_cast<int>(RunKeyloom(platform));
-  return {code, platform.Out(), platform.Err()};
-}
+using testing::RunOf;
+using testing::RunOutcome;
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& more) {
   args.push_back(more);
@@ -143,13 +134,17 @@ TEST(ShownTexts, PrintWhatTheFullDrawPrints) {
                                                          {"-s", "-l"},
                                                          {"-c", "-o"},
                                                          {"-g", "-o", "-p"},
-                                                         {"-q", "-s", "-c"}};
+                                                         {"-q", "-s", "-c"},
+                                                         {"-w"},
+                                                         {"-w:3", "-v"},
+                                                         {"-f", "-w", "-p"}};
   const std::vector<std::vector<std::string>> sets = {
-      {}, {"-e"}, {"-i"}, {"-u", "xyz"}, {"-x", "abc"}, {"-u", "q", "-e"}};
+      {},           {"-e"},           {"-i"}, {"-u", "xyz"}, {"-x", "abc"}, {"-u", "q", "-e"},
+      {"-k", "-y"}, {"-y", "-u", "q"}};
   const std::vector<ShownText> everything = {
       {TextKind::Simple, true}, {TextKind::SimpleLower, true}, {TextKind::SimpleUpper, true},
       {TextKind::Strong, true}, {TextKind::Complex, true},     {TextKind::Custom, true},
-      {TextKind::Guid, true}};
+      {TextKind::Guid, true},   {TextKind::Passphrase, true}};
   for (const auto& layout : layouts) {
     for (const auto& set : sets) {
       std::vector<std::string> args = {"10", "-q", "-n:2"};
@@ -164,7 +159,8 @@ TEST(ShownTexts, PrintWhatTheFullDrawPrints) {
       for (int report = 0; report < 2; ++report) {
         const std::uint64_t before = full.StandardOutput().LinesEnded();
         if (report > 0 && before > 1) full.StandardOutput().EndLine();
-        ShowReport(full.StandardOutput(), settings, Generate(settings, everything));
+        ShowReport(full.StandardOutput(), settings,
+                   Generate(settings, everything, PasswordRulesOf(settings)));
       }
       std::string joined;
       for (const std::string& a : args) joined += a + " ";
@@ -188,6 +184,11 @@ TEST(HelpOption, PrintsTheHelpScreenThenTheAddedOptions) {
               " -n:N ...... Print N reports (1 to 100000000) from one stream, after one banner\n"
               " -j ........ Print one JSON object per report (JSON Lines), with the strength in "
               "bits\n"
+              " -w[:K] .... A passphrase of K words (3 to 20, 6 by default) from the EFF large "
+              "word list\n"
+              " -k ........ Leave look-alike characters (0 O 1 l I 5 S ...) out of every password\n"
+              " -y ........ Each password holds every class its pool has: A-Z, a-z, 0-9, other "
+              "characters\n"
               " --help .... Display this help message and the project's additions, then exit\n"
               " --version . Display the version, the copyright and the licence, then exit\n"
               "\n");

@@ -47,12 +47,12 @@ def run_in_process(arguments):
 VERBOSE_LABELS = {
     "complex": "Complex Pwd", "custom": "Custom Pwd", "simple": "Simple Pwd",
     "simple_lower": "Simple (L) Pwd", "simple_upper": "Simple (U) Pwd",
-    "strong": "Strong Pwd", "guid": "32-bit GUID",
+    "strong": "Strong Pwd", "guid": "32-bit GUID", "passphrase": "Passphrase",
 }
 HASH_LABELS = {
     "complex": "Complex Pwd Hash", "custom": "Custom Pwd Hash", "simple": "Simple Pwd Hash",
     "simple_lower": "Simple (L) Hash", "simple_upper": "Simple (U) Hash",
-    "strong": "Strong Pwd Hash", "guid": "32-bit GUID Hash",
+    "strong": "Strong Pwd Hash", "guid": "32-bit GUID Hash", "passphrase": "Passphrase Hash",
 }
 HASHLIB = {
     "MD5": "md5", "SHA1": "sha1", "SHA256": "sha256", "SHA2_256": "sha256",
@@ -190,6 +190,65 @@ code, out, err = run_in_process(["20", "-R", "-v", "-u", "é😀ab", "-j"])
 obj = json.loads(out)
 check_object("-R", obj, None, True, True, "SHA1", 20, "system",
              lambda kind: expected_bits(kind, 20, False, included=["é", "😀", "a", "b"]))
+
+# -k, -y and -w from the system's generator: every figure counted here with whole numbers. A
+# uniform pool under -y: the passwords that hold every class of the pool, by inclusion and
+# exclusion; a case variant: the entropy of the lower-case texts those passwords give, grouped by
+# their number of letters m, each text the image of 2^m - 2 of them; a passphrase: 7776^5 word
+# choices, times 5 places and 10 digits.
+LOOK_ALIKES = "0ODQ1lI5S2Z8B6G|`'\",.;:"
+
+
+def class_counts(chars):
+    counts = [sum(1 for c in chars if c.isupper()), sum(1 for c in chars if c.islower()),
+              sum(1 for c in chars if c.isdigit()), sum(1 for c in chars if not c.isalnum())]
+    return [n for n in counts if n > 0]
+
+
+def every_class_count(counts, length):
+    total = 0
+    for mask in range(1 << len(counts)):
+        left = sum(n for i, n in enumerate(counts) if not mask >> i & 1)
+        total += (-1) ** bin(mask).count("1") * left ** length
+    return total
+
+
+def variant_bits(letters, digits, length):
+    count = every_class_count([letters, letters, digits], length)
+    expected = sum(math.comb(length, m) * letters ** m * digits ** (length - m) * (2 ** m - 2)
+                   * math.log2(2 ** m - 2) for m in range(2, length))
+    return math.log2(count) - expected / count
+
+
+simple_k = [c for c in map(chr, range(48, 123))
+            if c.isalnum() and c not in LOOK_ALIKES and c.swapcase() not in LOOK_ALIKES]
+complex_k = [c for c in map(chr, range(33, 127)) if c not in "<>\"^'%&`|" + LOOK_ALIKES]
+PEOPLE_BITS = {
+    "simple": math.log2(every_class_count(class_counts(simple_k), 16)),
+    "simple_lower": variant_bits(17, 4, 16),
+    "simple_upper": variant_bits(17, 4, 16),
+    "strong": math.log2(every_class_count(class_counts(complex_k), 16)),
+    "complex": math.log2(every_class_count(class_counts(complex_k), 16)),
+    "guid": 128.0,
+    "passphrase": math.log2(7776 ** 5 * 5 * 10),
+}
+check(len(simple_k) == 38 and len(complex_k) == 66, f"pools of -k: {len(simple_k)}, {len(complex_k)}")
+code, text, err = run_in_process(["16", "-R", "-v", "-k", "-y", "-w:5"])
+code, out, err = run_in_process(["16", "-R", "-v", "-k", "-y", "-w:5", "-j"])
+check(code == 0, f"-k -y -w:5 -j: exit {code}")
+obj = json.loads(out)
+check([t["kind"] for t in obj["texts"]] == ["complex", "simple", "simple_lower", "simple_upper",
+                                            "strong", "guid", "passphrase"],
+      f"-k -y -w:5: kinds {[t['kind'] for t in obj['texts']]}")
+check_object("-k -y -w:5", obj, None, True, True, "SHA1", 16, "system",
+             lambda kind: PEOPLE_BITS[kind])
+# Without -R the passphrase is the report's last text and its figure is capped like the others.
+code, text, err = run_in_process(["16", "-w"])
+code, out, err = run_in_process(["16", "-w", "-j"])
+obj = json.loads(out)
+check([t["kind"] for t in obj["texts"]] == ["passphrase"], f"-w: kinds {obj['texts']}")
+check_object("-w", obj, labelled_lines(reports_of(text.decode("utf-8"), 1)[0]), False, True,
+             "SHA1", 16, "process-id", lambda kind: SEED_BITS)
 
 # A length that is no number puts the notice on standard error under -j.
 code, out, err = run_in_process(["-j", "-c"])

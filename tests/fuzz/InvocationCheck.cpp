@@ -19,6 +19,9 @@ constexpr std::size_t kMaxInput = 8192;
 constexpr std::size_t kMaxArguments = 64;
 // Runs asking for more reports than this are not run: the count's rule is checked all the same.
 constexpr std::uint32_t kMostReportsRun = 64;
+// Nor are runs under -y with an inclusion set longer than this: letters and digits are then so
+// rare in the custom pool that a short password takes a great many draws to hold them all.
+constexpr std::size_t kLongestInclusionRunEveryClass = 64;
 const std::string kRefusal = "Exclusion set leaves no characters to choose from\n";
 // The bounds and the default of the length rule, as the help and the notice state them.
 constexpr std::int32_t kShortestLength = 8;
@@ -27,6 +30,9 @@ constexpr std::int32_t kDefaultLength = 16;
 const std::string kLengthNotice = " * Valid password length is from 8 to 4096 (Default = 16)";
 const std::string kDefaultExclusion = "<>\"^'%&`|";
 const std::string kExtendedExclusion = "<>\"^'%&`|!()";
+// What -k leaves out of every password, and of the simple one also the other case of these.
+const std::string kLookAlikes = "0ODQ1lI5S2Z8B6G|`'\",.;:";
+const std::string kLookAlikesOtherCase = "odqLiszbg";
 
 enum class Mode { Default, Exclude, Include };
 
@@ -50,18 +56,27 @@ struct Expected {
   bool json = false;
   // --help or --version: their texts and exit code 0.
   bool help_or_version = false;
-  // The line on standard error of a refused count.
+  // The line on standard error of a refused count or word count.
   std::string count_refusal;
+  // -w: the words of the passphrase, 0 without one; -k and -y.
+  int passphrase_words = 0;
+  bool no_look_alikes = false;
+  bool every_class = false;
 };
 
-// -n:N takes a whole number from 1 to 100,000,000 in decimal digits and nothing else.
-std::optional<std::uint32_t> ReferenceCount(const std::string& text) {
-  if (text.empty() || text.size() > 9 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
+// A whole number from `least` to `most` in decimal digits and nothing else, leading zeros
+// allowed: the rule of -n:N (1 to 100,000,000) and of -w:K (3 to 20).
+std::optional<std::uint32_t> ReferenceWholeNumber(const std::string& text, std::uint64_t least,
+                                                  std::uint64_t most) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
-  const unsigned long value = std::stoul(text);
-  if (value < 1 || value > 100000000) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > most) return std::nullopt;
+  }
+  if (value < least) return std::nullopt;
   return static_cast<std::uint32_t>(value);
 }
 
@@ -159,7 +174,7 @@ Expected Predict(const std::vector<std::string>& args) {
     } else if (OneOf(prefix, {"-N:", "/N:"})) {
       // The value as typed: the option reads the digits whatever their case.
       const std::string given = arg(index).substr(3);
-      if (const std::optional<std::uint32_t> value = ReferenceCount(given)) {
+      if (const std::optional<std::uint32_t> value = ReferenceWholeNumber(given, 1, 100000000)) {
         e.count = *value;
       } else {
         e.exit_code = 2;
@@ -168,6 +183,23 @@ Expected Predict(const std::vector<std::string>& args) {
       }
     } else if (OneOf(prefix, {"-J", "/J"})) {
       e.json = true;
+    } else if (OneOf(prefix, {"-W", "/W"})) {
+      e.passphrase_words = 6;
+      e.full = false;
+    } else if (OneOf(prefix, {"-W:", "/W:"})) {
+      const std::string given = arg(index).substr(3);
+      if (const std::optional<std::uint32_t> value = ReferenceWholeNumber(given, 3, 20)) {
+        e.passphrase_words = static_cast<int>(*value);
+        e.full = false;
+      } else {
+        e.exit_code = 2;
+        e.count_refusal = "Word count \"" + given + "\" is not a whole number from 3 to 20\n";
+        return e;
+      }
+    } else if (OneOf(prefix, {"-K", "/K"})) {
+      e.no_look_alikes = true;
+    } else if (OneOf(prefix, {"-Y", "/Y"})) {
+      e.every_class = true;
     } else if (!OneOf(prefix, {"-D", "/D", "-L", "/L", "-R", "/R"})) {
       ++index;
       continue;  // not an option: changes nothing
@@ -181,7 +213,11 @@ Expected Predict(const std::vector<std::string>& args) {
   }
   bool candidate_left = false;
   for (int c = 33; c <= 126; ++c) {
-    if (e.exclusion.find(static_cast<char>(c)) == std::string::npos) candidate_left = true;
+    const bool look_alike =
+        e.no_look_alikes && kLookAlikes.find(static_cast<char>(c)) != std::string::npos;
+    if (e.exclusion.find(static_cast<char>(c)) == std::string::npos && !look_alike) {
+      candidate_left = true;
+    }
   }
   if (!candidate_left) {
     e.refused = true;
@@ -233,12 +269,26 @@ bool IsGuid(const std::string& line) {
   return true;
 }
 
+// A passphrase line: at least as many hyphens as the words need between them, and besides
+// them letters only, or under -y also the one digit.
+bool IsPassphrase(const std::string& line, const Expected& e) {
+  if (e.passphrase_words == 0) return false;
+  const auto hyphens = std::count(line.begin(), line.end(), '-');
+  const auto digits =
+      std::count_if(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return hyphens >= e.passphrase_words - 1 && digits == (e.every_class ? 1 : 0) &&
+         std::all_of(line.begin(), line.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-';
+         });
+}
+
 // The password lines of a run with no banner, no labels and no hashes: each one a simple,
-// complex or custom password of the run's length, within its character rule.
+// complex or custom password of the run's length, within its character rule (without the
+// look-alikes under -k), or the passphrase.
 std::string CheckBarePasswords(const std::vector<std::string>& lines, const Expected& e) {
   for (const std::string& line : lines) {
     if (line.empty() || line == kLengthNotice || line == std::to_string(e.length) ||
-        line == e.hash_name || IsGuid(line)) {
+        line == e.hash_name || IsGuid(line) || IsPassphrase(line, e)) {
       continue;
     }
     if (line.size() != static_cast<std::size_t>(e.length)) {
@@ -248,13 +298,22 @@ std::string CheckBarePasswords(const std::vector<std::string>& lines, const Expe
       return std::all_of(line.begin(), line.end(),
                          [&](char c) { return allowed(static_cast<unsigned char>(c)); });
     };
-    const bool simple = all([](unsigned char c) { return std::isalnum(c) != 0; });
+    const auto look_alike = [&](unsigned char c, bool simple_password) {
+      return e.no_look_alikes &&
+             (kLookAlikes.find(static_cast<char>(c)) != std::string::npos ||
+              (simple_password &&
+               kLookAlikesOtherCase.find(static_cast<char>(c)) != std::string::npos));
+    };
+    const bool simple =
+        all([&](unsigned char c) { return std::isalnum(c) != 0 && !look_alike(c, true); });
     const bool complex = all([&](unsigned char c) {
-      return c >= 33 && c <= 126 && e.exclusion.find(static_cast<char>(c)) == std::string::npos;
+      return c >= 33 && c <= 126 && e.exclusion.find(static_cast<char>(c)) == std::string::npos &&
+             !look_alike(c, false);
     });
     const bool custom = e.mode == Mode::Include && all([&](unsigned char c) {
-                          return std::isalnum(c) != 0 ||
-                                 e.inclusion.find(static_cast<char>(c)) != std::string::npos;
+                          return (std::isalnum(c) != 0 ||
+                                  e.inclusion.find(static_cast<char>(c)) != std::string::npos) &&
+                                 !look_alike(c, false);
                         });
     if (!simple && !complex && !custom)
       return "a password breaks its character rule: \"" + line + "\"";
@@ -363,6 +422,9 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
   const std::string& banner_first_line = BannerFirstLine();
   const Expected e = Predict(args);
   if (e.exit_code == 0 && e.count > kMostReportsRun) return {};
+  if (e.exit_code == 0 && e.every_class && e.inclusion.size() > kLongestInclusionRunEveryClass) {
+    return {};
+  }
 
   testing::FakePlatform platform(args, pid);
   int exit_code = -1;
@@ -389,7 +451,9 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = Lines(out);
   std::string expected_err = e.refused ? kRefusal : e.count_refusal;
   // Under -j the length notice goes to standard error.
-  if (e.json && e.exit_code == 0 && !e.length_valid) expected_err = kLengthNotice + "\n\n";
+  if (e.json && e.exit_code == 0 && !e.length_valid && !e.help_or_version) {
+    expected_err = kLengthNotice + "\n\n";
+  }
   if (err != expected_err) {
     return "standard error holds \"" + err + "\"";
   }

@@ -12,14 +12,15 @@
 #include "bytestring/Utf8.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
-#include "platform/SystemRandom.h"
 #include "tests/support/Reference.h"
+#include "tests/support/SystemWords.h"
 #include "tests/support/TestCodePages.h"
 
 namespace keyloom {
 namespace {
 
 using testing::ReferenceDraws;
+using testing::SystemWords;
 
 class PasswordsTest : public ::testing::Test {
  protected:
@@ -214,14 +215,6 @@ TEST_F(PasswordsTest, NonPositiveLengthGivesEmptyPasswordsAndDrawsNothing) {
   std::mt19937 ref(1);
   EXPECT_EQ(TheRandomSource().NextRandomWord(), ref());
 }
-
-// The operating system's generator, read directly.
-class SystemWords final : public WordSource {
- public:
-  void FillWords(std::span<std::uint32_t> words) override {
-    ReadSystemRandom(std::as_writable_bytes(words));
-  }
-};
 
 // One run of 4096 characters per generator from the system's generator: every character of
 // the pool appears, nothing else does, and none comes far more often than its weight says.

@@ -11,6 +11,18 @@ namespace keyloom::testing {
 
 // The special characters left out of a complex password by default.
 inline constexpr std::string_view kDefaultExclusion = "<>\"^'%&`|";
+// The characters -k leaves out of every password, as the README lists them, and the other case
+// of their letters, which it leaves out of the simple password too.
+inline constexpr std::string_view kLookAlikes = "0ODQ1lI5S2Z8B6G|`'\",.;:";
+inline constexpr std::string_view kLookAlikesOtherCase = "odqLiszbg";
+
+// -k and -y: look-alikes left out, the simple and complex passwords then drawn straight from
+// the candidates left; each password drawn again whole until it holds a character of every
+// class (upper, lower, digit, other) that its pool holds.
+struct ReferenceRules {
+  bool no_look_alikes = false;
+  bool every_class = false;
+};
 
 // Draws from std::mt19937 the way the generators do: a number below n is the high 32 bits of
 // n times the next output.
@@ -23,11 +35,22 @@ class ReferenceDraws {
   std::uint32_t Word() { return engine_(); }
 
   // A simple password: codes from 48 on, the 13 punctuation codes among them dropped.
-  std::string SimplePassword(std::size_t length);
+  std::string SimplePassword(std::size_t length, ReferenceRules rules = {});
   // A complex password: codes 33 to 126, those in `exclusion` dropped.
-  std::string ComplexPassword(std::size_t length, std::string_view exclusion = kDefaultExclusion);
+  std::string ComplexPassword(std::size_t length, std::string_view exclusion = kDefaultExclusion,
+                              ReferenceRules rules = {});
+  // A custom password of ASCII `included` characters: A-Z, 0-9, included, a-z, 0-9, included,
+  // one draw each.
+  std::string CustomPassword(std::size_t length, std::string_view included,
+                             ReferenceRules rules = {});
 
  private:
+  // Characters first + Below(count), those not in `kept` dropped; under -k characters of
+  // `kept` (in code order) taken straight by Below(its size). Drawn whole again while the
+  // every-class rule finds a class of `kept` missing.
+  std::string Rejected(std::size_t length, const std::string& kept, int first, int count,
+                       ReferenceRules rules);
+
   std::mt19937 engine_;
 };
 
