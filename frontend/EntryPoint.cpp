@@ -1,6 +1,7 @@
 #include "frontend/EntryPoint.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 #include "buildinfo/Banner.h"
@@ -74,6 +75,14 @@ ExitCode RunKeyloom(Platform& platform) {
     platform.StandardError().Line("Exclusion set leaves no characters to choose from");
     return RefuseParameters(platform, build_info, settings);
   }
+  const PasswordRules rules = PasswordRulesOf(settings);
+  if (rules.least_chance * kMostEveryClassDraws < 1) {
+    platform.StandardError().Line(
+        ByteString("Every class (-y) is too rare in this pool: a password would hold them all "
+                   "less than once in ") +
+        ByteString(std::to_string(kMostEveryClassDraws) + " draws"));
+    return RefuseParameters(platform, build_info, settings);
+  }
 
   // With -R every word comes from the system's generator, and the seed stored above plays no
   // part. Its first block is fetched before anything is printed, so that a source that fails
@@ -93,7 +102,6 @@ ExitCode RunKeyloom(Platform& platform) {
   if (!settings.LengthValid) ShowLengthNotice(settings.JsonOn ? platform.StandardError() : out);
 
   const std::vector<ShownText> shown = ShownTexts(settings);
-  const PasswordRules rules = PasswordRulesOf(settings);
   // The process-id count is asked for only where a figure needs it.
   const std::vector<double> bits =
       settings.JsonOn

@@ -1,5 +1,6 @@
 #include "frontend/Generate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "digest/HashText.h"
@@ -7,6 +8,7 @@
 #include "generation/Passphrase.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "generation/Strength.h"
 
 namespace keyloom {
 namespace {
@@ -49,11 +51,18 @@ PasswordRules PasswordRulesOf(const RunSettings& s) {
   // Each password must hold every class its pool holds: the classes the strength of the pool
   // counts too.
   const bool k = s.NoLookAlikesOn;
-  r.simple.EveryClass = SimplePoolClasses(k).Held();
-  r.strong.EveryClass = ComplexPoolClasses(DefaultExclusionSet(), k).Held();
-  r.complex.EveryClass = ComplexPoolClasses(s.ExclusionSet, k).Held();
-  r.custom.EveryClass = s.Mode == CharSetMode::Include ? CustomPoolClasses(s.InclusionSet, k).Held()
-                                                       : r.complex.EveryClass;
+  const PoolClasses simple = SimplePoolClasses(k);
+  const PoolClasses strong = ComplexPoolClasses(DefaultExclusionSet(), k);
+  const PoolClasses complex = ComplexPoolClasses(s.ExclusionSet, k);
+  const PoolClasses custom =
+      s.Mode == CharSetMode::Include ? CustomPoolClasses(s.InclusionSet, k) : complex;
+  r.simple.EveryClass = simple.Held();
+  r.strong.EveryClass = strong.Held();
+  r.complex.EveryClass = complex.Held();
+  r.custom.EveryClass = custom.Held();
+  for (const PoolClasses* pool : {&simple, &strong, &complex, &custom}) {
+    r.least_chance = std::min(r.least_chance, EveryClassChance(*pool, s.PwdLength));
+  }
   return r;
 }
 

@@ -14,7 +14,14 @@ namespace keyloom {
 struct PasswordRules {
   DrawRules simple, strong, complex, custom;
   bool every_class = false;  // -y, which the passphrase follows too
+  // The least chance, over the run's passwords, that one draw holds every class of its pool.
+  double least_chance = 1;
 };
+
+// Under -y a password is drawn again until it holds every class; a run where some password
+// would need more than this many draws on average is refused rather than left to run for
+// minutes (a huge -u set of one special character leaves letters and digits all but absent).
+inline constexpr int kMostEveryClassDraws = 1000;
 PasswordRules PasswordRulesOf(const RunSettings& settings);
 
 // Makes the texts in `shown` and the hashes it asks for; the other fields stay empty. From

@@ -14,24 +14,24 @@ bool RuleApplies(bool every_class, ClassMask held, std::int64_t length) {
   return every_class && length >= ClassCount(held);
 }
 
-}  // namespace
-
 // A character of weight w has the chance p = w / N, and a password the product of its
 // characters' chances. Over the passwords that avoid the classes of a set T, the sum of the
 // chances is q^L and the sum of chance x log2(1 / chance) is L q^(L-1) h, where q is the share
 // of the pool outside T and h the sum of p log2(1 / p) over those characters. Adding these with
 // the sign (-1)^|T| over every subset T of the pool's classes leaves the passwords that miss
-// no class: their total chance P and the sum E, and the entropy of a password drawn again until
-// it is one of them is E / P + log2 P. For a uniform pool that is log2(N^L P), the count.
-double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_class) {
+// no class: their total chance P and the sum E.
+struct RuleSums {
+  double chance = 0;   // P
+  double entropy = 0;  // E
+};
+
+RuleSums SumsUnderRule(const PoolClasses& pool, std::int64_t length, bool every_class) {
+  RuleSums sums;
   const auto total = static_cast<double>(pool.Total());
-  if (length <= 0 || total == 0) return 0;
   const ClassMask held = pool.Held();
   const ClassMask rule = RuleApplies(every_class, held, length) ? held : 0;
   const double log2_total = Log2(total);
   const auto l = static_cast<double>(length);
-  double chance = 0;   // P
-  double entropy = 0;  // E
   // Every subset of the classes the rule names, the empty set first.
   ClassMask avoided = 0;
   do {
@@ -45,13 +45,29 @@ double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_cla
     const double q = weight / total;
     const double h = q * log2_total - weight_log2_weight / total;
     const double sign = ClassCount(avoided) % 2 == 0 ? 1.0 : -1.0;
-    chance += sign * Power(q, length);
-    entropy += sign * l * Power(q, length - 1) * h;
+    sums.chance += sign * Power(q, length);
+    sums.entropy += sign * l * Power(q, length - 1) * h;
     avoided = (avoided - rule) & rule;
   } while (avoided != 0);
+  return sums;
+}
+
+}  // namespace
+
+// The entropy of a password drawn again until it holds every class is E / P + log2 P. For a
+// uniform pool that is log2(N^L P), the count.
+double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_class) {
+  if (length <= 0 || pool.Total() == 0) return 0;
+  const RuleSums sums = SumsUnderRule(pool, length, every_class);
   // Rounding could only leave no chance where the rule is all but impossible to meet.
-  if (chance <= 0) return 0;
-  return entropy / chance + Log2(chance);
+  if (sums.chance <= 0) return 0;
+  return sums.entropy / sums.chance + Log2(sums.chance);
+}
+
+double EveryClassChance(const PoolClasses& pool, std::int64_t length) {
+  if (length <= 0 || pool.Total() == 0) return 1;
+  const double chance = SumsUnderRule(pool, length, true).chance;
+  return chance > 0 ? chance : 0;
 }
 
 // The variant Y of a password X drops the case of its m letters: of the passwords X that give

@@ -13,6 +13,10 @@ namespace keyloom {
 // exclusion), unless the password is too short to hold one of each.
 double PasswordBits(const PoolClasses& pool, std::int64_t length, bool every_class);
 
+// The chance that one draw of such a password holds a character of every class of the pool,
+// so that the every-class rule keeps it (1 where the password is too short to hold one of each).
+double EveryClassChance(const PoolClasses& pool, std::int64_t length);
+
 // A case variant of a simple password of `length` drawn from `simple_pool` (letters in pairs of
 // both cases, and digits, each as likely as the others): a variant tells nothing of the case
 // its letters were drawn in.

@@ -71,6 +71,10 @@ std::string AllButLookAlikes() {
   return set;
 }
 
+const std::string kEveryClassTooRare =
+    "Every class (-y) is too rare in this pool: a password would hold them all less than once in "
+    "1000 draws\n";
+
 std::string WordCountError(const std::string& value) {
   return "Word count \"" + value + "\" is not a whole number from 3 to 20\n";
 }
@@ -84,7 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"20", "-w:-6"}, WordCountError("-6")},
                       Refusal{{"20", "-w:6.0"}, WordCountError("6.0")},
                       Refusal{{"20", "-x", AllButLookAlikes(), "-k"},
-                              "Exclusion set leaves no characters to choose from\n"}));
+                              "Exclusion set leaves no characters to choose from\n"},
+                      // Letters and digits all but absent: about 50,000 draws for a password.
+                      Refusal{{"8", "-y", "-u", std::string(3000, '!')}, kEveryClassTooRare},
+                      Refusal{{"8", "-q", "-y", "-x", "", "-b", "-u", std::string(3000, '!')},
+                              kEveryClassTooRare}));
+
+// The same set ten times shorter takes about 90 draws a password, and every one is kept whole.
+TEST(EveryClass, ARareButReachableRuleIsRun) {
+  const RunOutcome run = RunOf({"8", "-q", "-c", "-p", "-y", "-n:20", "-u", std::string(300, '!')});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  for (const std::string& line : LinesOf(run.out)) {
+    EXPECT_EQ(line.size(), 8u);
+    EXPECT_NE(line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << line;
+    EXPECT_NE(line.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << line;
+    EXPECT_NE(line.find_first_of("0123456789"), std::string::npos) << line;
+    EXPECT_NE(line.find('!'), std::string::npos) << line;
+  }
+}
 
 TEST(Passphrase, WordCountsInRange) {
   for (const auto& [arg, words] : std::vector<std::pair<std::string, int>>{

@@ -19,8 +19,8 @@ constexpr std::size_t kMaxInput = 8192;
 constexpr std::size_t kMaxArguments = 64;
 // Runs asking for more reports than this are not run: the count's rule is checked all the same.
 constexpr std::uint32_t kMostReportsRun = 64;
-// Nor are runs under -y with an inclusion set longer than this: letters and digits are then so
-// rare in the custom pool that a short password takes a great many draws to hold them all.
+// Nor are runs under -y with an inclusion set longer than this: letters and digits can then be so
+// rare in the custom pool that the run is refused, or takes many draws to hold every class.
 constexpr std::size_t kLongestInclusionRunEveryClass = 64;
 const std::string kRefusal = "Exclusion set leaves no characters to choose from\n";
 // The bounds and the default of the length rule, as the help and the notice state them.

@@ -116,6 +116,18 @@ TEST(Strength, PasswordBitsAgainstHandFigures) {
   for (const Case& c : cases) EXPECT_NEAR(c.bits, c.expected, 1e-9) << c.name;
 }
 
+// The chance that one draw is kept under the every-class rule, which decides whether a run is
+// refused: the simple pool's by hand, and a custom pool in which one special character stands
+// in 6,000 entries (-u of 3,000 of it), so that letters and digits are all but absent.
+TEST(Strength, EveryClassChanceAgainstHandFigures) {
+  // (62^8 - 2 36^8 - 52^8 + 10^8 + 2 26^8) / 62^8
+  EXPECT_NEAR(EveryClassChance(SimplePoolClasses(false), 8), 0.7312257678908278, 1e-12);
+  EXPECT_NEAR(EveryClassChance(CustomPoolClasses(ByteString(std::string(3000, '!')), false), 8),
+              1.9698149298134457e-05, 1e-15);
+  // Too short to hold one of each of four classes: every draw is kept.
+  EXPECT_EQ(EveryClassChance(ComplexPoolClasses(DefaultExclusionSet(), false), 3), 1.0);
+}
+
 // A case variant under the every-class rule, against all 3^5 passwords of a pool of A, a
 // and 0 listed: the entropy of the lower-case texts they give. Without the rule, the figure
 // of a letter that weighs twice a digit: 5 (log2 3 - 2/3).
