@@ -19,6 +19,7 @@
 #include "bytestring/ByteString.h"
 #include "digest/HashText.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/TestPaths.h"
 
 namespace keyloom {
@@ -27,13 +28,33 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::ChildResult;
+using testing::EmulatorCommand;
 using testing::KeyloomBinaryPath;
 using testing::RunChild;
+using testing::UnderEmulation;
 
 std::string Quoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
+}
+
+// The real program's path for a command that another program runs, with the emulator before
+// it under emulation.
+std::vector<std::string> ProgramCommand() {
+  std::vector<std::string> command = EmulatorCommand();
+  command.push_back(KeyloomBinaryPath());
+  return command;
+}
+
+// The same as one word of a shell command.
+std::string QuotedProgramCommand() {
+  std::string text;
+  for (const std::string& word : ProgramCommand()) {
+    if (!text.empty()) text += ' ';
+    text += Quoted(word);
+  }
+  return text;
 }
 
 // `bytes` converted from one set to another by the C library, or nothing when any byte does
@@ -66,8 +87,10 @@ TEST(PosixProgram, UnderOneProcessIdOnlySystemRandomRunsDiffer) {
   const std::string unshare = "/usr/bin/unshare";
   if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
   auto as_process_one = [&](const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--pid", "--fork", KeyloomBinaryPath(), "20", "-q",
-                                     "-c",    "-p"};
+    std::vector<std::string> args = {"--pid", "--fork"};
+    const std::vector<std::string> program = ProgramCommand();
+    args.insert(args.end(), program.begin(), program.end());
+    args.insert(args.end(), {"20", "-q", "-c", "-p"});
     args.insert(args.end(), extra.begin(), extra.end());
     return RunChild(unshare, args);
   };
@@ -87,7 +110,7 @@ TEST(PosixProgram, UnderOneProcessIdOnlySystemRandomRunsDiffer) {
 TEST(PosixProgram, ClosedPipeEndsQuietly) {
   // A reader that goes away early: the default SIGPIPE ends the program without a report.
   const ChildResult shell =
-      RunChild("/bin/sh", {"-c", Quoted(KeyloomBinaryPath()) + " 4096 -f | head -c 1 >/dev/null"});
+      RunChild("/bin/sh", {"-c", QuotedProgramCommand() + " 4096 -f | head -c 1 >/dev/null"});
   EXPECT_EQ(shell.exit_code, 0);
   EXPECT_EQ(shell.err, "") << "nothing on standard error";
 }
@@ -107,6 +130,10 @@ TEST(PosixProgram, ExhaustedMemoryEndsWithTheReportAndWhereItArose) {
 #ifdef KEYLOOM_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
+  if (UnderEmulation()) {
+    GTEST_SKIP() << "the emulator reserves the whole address space of the emulated program "
+                    "for itself, more than any limit here allows";
+  }
   const std::string prlimit = "/usr/bin/prlimit";
   if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
   const auto run_limited = [&](long limit, std::vector<std::string> args) {
@@ -178,6 +205,7 @@ std::string DateIn(const char* locale) {
 
 // Each text reaches the output in the character set of LC_CTYPE, whatever set it came in.
 TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     std::vector<std::string> env;
     const char* locale_needed;
@@ -216,6 +244,7 @@ TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
 // A custom password holds whole characters of the locale's set, one to four bytes each, and
 // its printed hash is that of its UTF-8 form.
 TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     const char* locale;
     const char* charset;
@@ -277,6 +306,9 @@ TEST(PosixProgram, AnUnavailableConversionLosesNoAscii) {
 #ifdef KEYLOOM_UNDER_ASAN
   GTEST_SKIP() << "the sanitizers' run-time checks need descriptors of their own";
 #endif
+  if (UnderEmulation()) {
+    GTEST_SKIP() << "the emulator needs descriptors of its own to load the program";
+  }
   const std::string prlimit = "/usr/bin/prlimit";
   if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
   if (!LocaleInstalled("de_DE")) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/Emulation.h"
 #include "tests/support/FakePlatform.h"
 
 namespace keyloom {
@@ -24,6 +25,7 @@ void* RefuseEveryConversion(const char*, const char*) {
 }
 
 TEST(PosixCodePages, SplitsTheSetsOfTheLocalesIntoWholeCharacters) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     const char* charset;
     std::string bytes;
