@@ -1,6 +1,7 @@
 // The locale settings of the POSIX platform: which locale the environment names, which names
 // settle the character set without loading anything, and the month names a locale gives.
 #include "platform/posix/PosixLocale.h"
+#include "tests/support/Emulation.h"
 
 #include <locale.h>
 
@@ -96,6 +97,10 @@ TEST(LocaleNames, SayWhatTheyCanWithoutLoadingTheLocale) {
 TEST(LocaleMonthNames, ComeFromTheLocaleInItsOwnCharacterSet) {
   for (const char* needed : {"fr_FR.UTF-8", "fr_FR.ISO-8859-1"}) {
     const locale_t available = ::newlocale(LC_ALL_MASK, needed, locale_t{});
+    if (available == locale_t{} && testing::UnderEmulation()) {
+      GTEST_SKIP() << "under emulation the C library reads the build machine's compiled "
+                      "locales, which a processor of the other byte order cannot use";
+    }
     ASSERT_NE(available, locale_t{})
         << "locale " << needed << " is not installed (Debian: locales-all)";
     ::freelocale(available);
