@@ -66,7 +66,8 @@ inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere}, {"BMI2
 #elif defined(KEYLOOM_ARM64_PATHS)
 inline constexpr THashPath kSha512Paths[] = {{"portable", &RunsAnywhere},
                                              {"ARMv8.2-SHA512", &RunsArmSha512}};
-inline constexpr std::span<const THashPath> kKeccakPaths = kPortableOnly;
+inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere},
+                                             {"ARMv8.2-SHA3", &RunsArmSha3}};
 #else
 inline constexpr std::span<const THashPath> kSha512Paths = kPortableOnly;
 inline constexpr std::span<const THashPath> kKeccakPaths = kPortableOnly;
