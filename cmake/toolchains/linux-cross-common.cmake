@@ -7,9 +7,14 @@ set(CMAKE_SYSTEM_NAME Linux)
 find_program(CMAKE_CXX_COMPILER NAMES ${KEYLOOM_LINUX_TRIPLE}-g++ REQUIRED)
 find_program(CMAKE_C_COMPILER NAMES ${KEYLOOM_LINUX_TRIPLE}-gcc REQUIRED)
 
-# Debian's cross compilers keep the target's C library and headers under /usr/<triplet>.
+# Debian's cross compilers keep the target's C library and headers under /usr/<triplet>; the
+# target's libraries installed through multiarch (libssl-dev:arm64, say, for the tests' reference
+# digest) sit under /usr/lib/<triplet> and /usr/include/<triplet> of this machine.
 set(KEYLOOM_TARGET_ROOT /usr/${KEYLOOM_LINUX_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH ${KEYLOOM_TARGET_ROOT})
+set(CMAKE_FIND_ROOT_PATH ${KEYLOOM_TARGET_ROOT} /)
+set(CMAKE_LIBRARY_ARCHITECTURE ${KEYLOOM_LINUX_TRIPLE})
+# pkg-config, which some find modules ask first, is told of the target's .pc files only.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${KEYLOOM_LINUX_TRIPLE}/pkgconfig:/usr/share/pkgconfig)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
