@@ -11,15 +11,20 @@ namespace keyloom {
 namespace {
 
 using digest_detail::FastestPath;
+using digest_detail::SigmaForm;
 using digest_detail::TBlocks32;
 using digest_detail::TBlocks64;
+using digest_detail::TSha256Words;
+using digest_detail::TSha512Words;
 
+// The rotations of the portable rounds may overwrite their operand (x86-64's ror), so big
+// sigma is nested; see SigmaForm.
 void Sha256Portable(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count) {
-  digest_detail::Sha2CompressBlocks<digest_detail::TSha256Words>(state, blocks, count);
+  digest_detail::Sha2CompressBlocks<TSha256Words, SigmaForm::Nested>(state, blocks, count);
 }
 
 void Sha512Portable(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count) {
-  digest_detail::Sha2CompressBlocks<digest_detail::TSha512Words>(state, blocks, count);
+  digest_detail::Sha2CompressBlocks<TSha512Words, SigmaForm::Nested>(state, blocks, count);
 }
 
 // In the order of their path lists.

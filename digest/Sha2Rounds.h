@@ -72,12 +72,22 @@ struct TSha512Words {
   };
 };
 
-// Big sigma with amounts (p, q, r): ROTR^p x ^ ROTR^q x ^ ROTR^r x, the rotations side by side. The
-// nested form saves register copies but puts five operations, not three, between e (or a) and the
-// next round, and the rounds wait on that chain.
-template <TSigmaAmounts r, typename Word>
+// How big sigma is computed. Side by side, ROTR^p x ^ ROTR^q x ^ ROTR^r x: three operations
+// between e (or a) and the next round, for instruction sets whose rotation writes a register of
+// its own (BMI2's rorx). Nested, ROTR^p(x ^ ROTR^(q - p)(x ^ ROTR^(r - q) x)) (rotation
+// distributes over XOR): five operations on that chain, but where a rotation overwrites its
+// operand (x86-64's ror) the side-by-side form needs a copy of x before each rotation, eight
+// instructions against six, and the rounds are limited by the instructions, not the chain.
+enum class SigmaForm { SideBySide, Nested };
+
+template <SigmaForm form, TSigmaAmounts r, typename Word>
 KEYLOOM_FORCE_INLINE Word BigSigma(Word x) {
-  return std::rotr(x, r.First) ^ std::rotr(x, r.Second) ^ std::rotr(x, r.Third);
+  if constexpr (form == SigmaForm::Nested) {
+    return std::rotr(x ^ std::rotr(x ^ std::rotr(x, r.Third - r.Second), r.Second - r.First),
+                     r.First);
+  } else {
+    return std::rotr(x, r.First) ^ std::rotr(x, r.Second) ^ std::rotr(x, r.Third);
+  }
 }
 
 // Small sigma with amounts (p, q, s): ROTR^p x ^ ROTR^q x ^ SHR^s x, computed as
@@ -96,79 +106,85 @@ KEYLOOM_FORCE_INLINE Word SmallSigma(Word x) {
 // in the order they are ready, K[t] + W[t] first and big sigma 1 of e last: written as one
 // sum, the compiler added big sigma 1 to the other terms before h, one addition more
 // between e and the next round.
-template <typename Sha2, typename Word = typename Sha2::Word>
+template <typename Sha2, SigmaForm form, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2Round(Word a, Word b, Word& d, Word e, Word f, Word g, Word& h,
                                     Word kw, Word& bc) {
   h += kw;
   h += g ^ (e & (f ^ g));
-  h += BigSigma<Sha2::kSigmas.BigSigma1>(e);
+  h += BigSigma<form, Sha2::kSigmas.BigSigma1>(e);
   d += h;
   const Word ab = a ^ b;
-  h += BigSigma<Sha2::kSigmas.BigSigma0>(a);
+  h += BigSigma<form, Sha2::kSigmas.BigSigma0>(a);
   h += b ^ (ab & bc);
   bc = ab;
 }
 
-// K[t] + W[t] with the schedule computed in place, FIPS 180-4, section 6.2.2 (6.4.2), step 1:
-// W[t] for t >= 16 just before the round that uses it.
-template <typename Sha2, typename Word = typename Sha2::Word>
-struct TInlineSchedule {
-  Word* w;
-
-  template <int t>
-  KEYLOOM_FORCE_INLINE Word KW() {
-    if constexpr (t >= 16) {
-      w[t] = SmallSigma<Sha2::kSigmas.SmallSigma1>(w[t - 2]) + w[t - 7] +
-             SmallSigma<Sha2::kSigmas.SmallSigma0>(w[t - 15]) + w[t - 16];
-    }
-    return Sha2::kK[t] + w[t];
-  }
-};
-
 // Rounds t to t + 7, each taking its K[t] + W[t] from `schedule`; after eight rounds the
 // names are back in their places.
-template <typename Sha2, int t, typename Schedule, typename Word = typename Sha2::Word>
+template <typename Sha2, SigmaForm form, int t, typename Schedule,
+          typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2EightRounds(Word& a, Word& b, Word& c, Word& d, Word& e, Word& f,
                                           Word& g, Word& h, Schedule& schedule, Word& bc) {
   // clang-format off
-  Sha2Round<Sha2>(a, b, d, e, f, g, h, schedule.template KW<t + 0>(), bc);
-  Sha2Round<Sha2>(h, a, c, d, e, f, g, schedule.template KW<t + 1>(), bc);
-  Sha2Round<Sha2>(g, h, b, c, d, e, f, schedule.template KW<t + 2>(), bc);
-  Sha2Round<Sha2>(f, g, a, b, c, d, e, schedule.template KW<t + 3>(), bc);
-  Sha2Round<Sha2>(e, f, h, a, b, c, d, schedule.template KW<t + 4>(), bc);
-  Sha2Round<Sha2>(d, e, g, h, a, b, c, schedule.template KW<t + 5>(), bc);
-  Sha2Round<Sha2>(c, d, f, g, h, a, b, schedule.template KW<t + 6>(), bc);
-  Sha2Round<Sha2>(b, c, e, f, g, h, a, schedule.template KW<t + 7>(), bc);
+  Sha2Round<Sha2, form>(a, b, d, e, f, g, h, schedule.template KW<t + 0>(), bc);
+  Sha2Round<Sha2, form>(h, a, c, d, e, f, g, schedule.template KW<t + 1>(), bc);
+  Sha2Round<Sha2, form>(g, h, b, c, d, e, f, schedule.template KW<t + 2>(), bc);
+  Sha2Round<Sha2, form>(f, g, a, b, c, d, e, schedule.template KW<t + 3>(), bc);
+  Sha2Round<Sha2, form>(e, f, h, a, b, c, d, schedule.template KW<t + 4>(), bc);
+  Sha2Round<Sha2, form>(d, e, g, h, a, b, c, schedule.template KW<t + 5>(), bc);
+  Sha2Round<Sha2, form>(c, d, f, g, h, a, b, schedule.template KW<t + 6>(), bc);
+  Sha2Round<Sha2, form>(b, c, e, f, g, h, a, schedule.template KW<t + 7>(), bc);
   // clang-format on
 }
 
 // All rounds of one block on the working variables, FIPS 180-4, section 6.2.2 (6.4.2),
 // steps 2 to 4, the feed-forward into the state s included.
-template <typename Sha2, typename Schedule, typename Word = typename Sha2::Word>
+template <typename Sha2, SigmaForm form, typename Schedule, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2AllRounds(Word* s, Word& a, Word& b, Word& c, Word& d, Word& e,
                                         Word& f, Word& g, Word& h, Schedule& schedule) {
   Word bc = b ^ c;
-  Sha2EightRounds<Sha2, 0>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 8>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 16>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 24>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 32>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 40>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 48>(a, b, c, d, e, f, g, h, schedule, bc);
-  Sha2EightRounds<Sha2, 56>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 0>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 8>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 16>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 24>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 32>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 40>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 48>(a, b, c, d, e, f, g, h, schedule, bc);
+  Sha2EightRounds<Sha2, form, 56>(a, b, c, d, e, f, g, h, schedule, bc);
   if constexpr (std::size(Sha2::kK) == 80) {
-    Sha2EightRounds<Sha2, 64>(a, b, c, d, e, f, g, h, schedule, bc);
-    Sha2EightRounds<Sha2, 72>(a, b, c, d, e, f, g, h, schedule, bc);
+    Sha2EightRounds<Sha2, form, 64>(a, b, c, d, e, f, g, h, schedule, bc);
+    Sha2EightRounds<Sha2, form, 72>(a, b, c, d, e, f, g, h, schedule, bc);
   }
   FeedForward(s, a, b, c, d, e, f, g, h);
 }
 
+// K[t] + W[t] for the sixteen rounds of one pass, FIPS 180-4, section 6.2.2 (6.4.2), step 1,
+// with W in a ring of sixteen words: W[t] for t >= 16 replaces W[t - 16] just before the round
+// that uses it. `k` points at K of the pass's first round.
+template <typename Sha2, bool expand, typename Word = typename Sha2::Word>
+struct TRingSchedule {
+  Word* w;
+  const Word* k;
+
+  template <int t>
+  KEYLOOM_FORCE_INLINE Word KW() {
+    if constexpr (expand) {
+      w[t] += SmallSigma<Sha2::kSigmas.SmallSigma1>(w[(t + 14) % 16]) + w[(t + 9) % 16] +
+              SmallSigma<Sha2::kSigmas.SmallSigma0>(w[(t + 1) % 16]);
+    }
+    return k[t] + w[t];
+  }
+};
+
 // Compresses `blocks` whole blocks from `block` into the eight state words s, FIPS 180-4,
-// section 6.2.2 (6.4.2 for SHA-512), steps 1 to 4, and wipes the schedule afterwards.
-template <typename Sha2, typename Word = typename Sha2::Word>
+// section 6.2.2 (6.4.2 for SHA-512), steps 1 to 4, and wipes the schedule afterwards. The
+// rounds after the first sixteen run as a loop over passes of sixteen, so 32 rounds are
+// written out instead of 64 or 80; on x86-64, SHA-512 ran 3 % faster this way than with all
+// its rounds written out, SHA-256 2 % slower.
+template <typename Sha2, SigmaForm form, typename Word = typename Sha2::Word>
 KEYLOOM_FORCE_INLINE void Sha2CompressBlocks(Word* s, const std::uint8_t* block,
                                              std::size_t blocks) {
-  Word w[std::size(Sha2::kK)];
+  Word w[16];
   Word a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
   for (; blocks != 0; --blocks, block += 16 * sizeof(Word)) {
     for (int i = 0; i < 16; ++i) {
@@ -178,8 +194,16 @@ KEYLOOM_FORCE_INLINE void Sha2CompressBlocks(Word* s, const std::uint8_t* block,
         w[i] = LoadBigEndian64(block + 8 * i);
       }
     }
-    TInlineSchedule<Sha2> schedule{w};
-    Sha2AllRounds<Sha2>(s, a, b, c, d, e, f, g, h, schedule);
+    Word bc = b ^ c;
+    TRingSchedule<Sha2, false> first{w, Sha2::kK};
+    Sha2EightRounds<Sha2, form, 0>(a, b, c, d, e, f, g, h, first, bc);
+    Sha2EightRounds<Sha2, form, 8>(a, b, c, d, e, f, g, h, first, bc);
+    for (const Word* k = Sha2::kK + 16; k != std::end(Sha2::kK); k += 16) {
+      TRingSchedule<Sha2, true> next{w, k};
+      Sha2EightRounds<Sha2, form, 0>(a, b, c, d, e, f, g, h, next, bc);
+      Sha2EightRounds<Sha2, form, 8>(a, b, c, d, e, f, g, h, next, bc);
+    }
+    FeedForward(s, a, b, c, d, e, f, g, h);
   }
   WipeMemory(w, sizeof w);
 }

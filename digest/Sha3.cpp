@@ -1,7 +1,5 @@
 #include "digest/Sha3.h"
 
-#include <cstring>
-
 #include "digest/AcceleratedBlocks.h"
 #include "digest/KeccakRounds.h"
 #include "digest/WordOps.h"
@@ -10,7 +8,6 @@ namespace keyloom {
 
 using digest_detail::LoadLittleEndian64;
 using digest_detail::StoreLittleEndian64;
-using digest_detail::WipeMemory;
 
 namespace {
 
@@ -45,19 +42,15 @@ void TSHA3::Reset() {
 }
 
 void TSHA3::CompressBlock(const std::uint8_t* bytes, std::int32_t count, std::size_t start) {
-  // Room for the largest Keccak rate, 168 bytes (21 lanes).
-  std::uint8_t work[168];
   const std::uint8_t* block = bytes + start;
   const std::uint8_t* const end = block + count;
   std::uint64_t* s = State.data();
   const auto rate = static_cast<std::size_t>(BlockLength());
   const std::size_t lanes = rate / 8;
   for (; block != end; block += rate) {
-    std::memcpy(work, block, rate);
-    for (std::size_t i = 0; i < lanes; ++i) s[i] ^= LoadLittleEndian64(work + 8 * i);
+    for (std::size_t i = 0; i < lanes; ++i) s[i] ^= LoadLittleEndian64(block + 8 * i);
     permutation_(s);
   }
-  WipeMemory(work, sizeof work);
 }
 
 void TSHA3::AppendPadding() {

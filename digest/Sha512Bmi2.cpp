@@ -10,7 +10,7 @@ namespace keyloom::digest_detail {
 __attribute__((target("bmi,bmi2"))) void Sha512BlocksBmi2(std::uint64_t* state,
                                                           const std::uint8_t* blocks,
                                                           std::size_t count) {
-  Sha2CompressBlocks<TSha512Words>(state, blocks, count);
+  Sha2CompressBlocks<TSha512Words, SigmaForm::SideBySide>(state, blocks, count);
 }
 
 }  // namespace keyloom::digest_detail

@@ -104,10 +104,10 @@ KEYLOOM_SHA512_VECTOR_TARGET KEYLOOM_FORCE_INLINE void Sha512TwoBlocksAtOnce(
     ScheduleFourPairs<Vector, 0>(x, wk);
     ScheduleFourPairs<Vector, 4>(x, wk);
     TFirstBlockSchedule<Vector> first{x, wk};
-    Sha2AllRounds<TSha512Words>(state, a, b, c, d, e, f, g, h, first);
+    Sha2AllRounds<TSha512Words, SigmaForm::SideBySide>(state, a, b, c, d, e, f, g, h, first);
     if (second == blocks) break;
     TSecondBlockSchedule next{wk};
-    Sha2AllRounds<TSha512Words>(state, a, b, c, d, e, f, g, h, next);
+    Sha2AllRounds<TSha512Words, SigmaForm::SideBySide>(state, a, b, c, d, e, f, g, h, next);
     blocks += 256;
     count -= 2;
   }

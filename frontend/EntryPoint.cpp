@@ -4,51 +4,20 @@
 #include <vector>
 
 #include "buildinfo/Banner.h"
-#include "digest/HashText.h"
+#include "frontend/Generate.h"
 #include "frontend/Help.h"
+#include "frontend/JsonReport.h"
 #include "frontend/Options.h"
 #include "frontend/Report.h"
-#include "generation/Guid.h"
+#include "frontend/Version.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "generation/Strength.h"
 #include "generation/WordSource.h"
 #include "platform/UnhandledReport.h"
 
 namespace keyloom {
 namespace {
-
-constexpr std::int32_t kGuidTextLength = 4096;
-
-RunResults Generate(const RunSettings& s) {
-  RunResults r;
-  // The order of these calls decides every character drawn for a given seed.
-  r.SimplePwd = MakeSimplePassword(s.PwdLength);
-  r.SimpleLowerPwd = LowerAscii(r.SimplePwd);
-  r.SimpleUpperPwd = UpperAscii(r.SimplePwd);
-  r.StrongPwd = MakeComplexPassword(s.PwdLength, DefaultExclusionSet());
-  r.ComplexPwd = MakeComplexPassword(s.PwdLength, s.ExclusionSet);
-  switch (s.Mode) {
-    case CharSetMode::Exclude:
-      r.CustomPwd = MakeComplexPassword(s.PwdLength, s.ExclusionSet);
-      break;
-    case CharSetMode::Include:
-      r.CustomPwd = MakeCustomPassword(s.PwdLength, s.InclusionSet);
-      break;
-    case CharSetMode::Default:
-      r.CustomPwd = r.ComplexPwd;
-      break;
-  }
-  r.Guid = MakeGuid(kGuidTextLength);
-
-  r.SimpleHash = MakeHashText(r.SimplePwd, s.HashName);
-  r.SimpleLowerHash = MakeHashText(r.SimpleLowerPwd, s.HashName);
-  r.SimpleUpperHash = MakeHashText(r.SimpleUpperPwd, s.HashName);
-  r.StrongHash = MakeHashText(r.StrongPwd, s.HashName);
-  r.ComplexHash = MakeHashText(r.ComplexPwd, s.HashName);
-  r.CustomHash = MakeHashText(r.CustomPwd, s.HashName);
-  r.GuidHash = MakeHashText(r.Guid, s.HashName);
-  return r;
-}
 
 // The help screen after parameters that cannot be used.
 ExitCode RefuseParameters(Platform& platform, TFileVersionInfoRec& build_info,
@@ -87,6 +56,15 @@ ExitCode RunKeyloom(Platform& platform) {
       return ExitCode::HelpRequested;
     case OptionStop::UnknownHashName:
       return RefuseParameters(platform, build_info, settings);
+    case OptionStop::RefusedValue:
+      platform.StandardError().Line(settings.Refusal);
+      return RefuseParameters(platform, build_info, settings);
+    case OptionStop::HelpWithAdditions:
+      ShowHelp(platform, build_info, false, settings.BuildInfoOn);
+      ShowHelpAdditions(platform.StandardOutput());
+      return ExitCode::Success;
+    case OptionStop::Version:
+      return ShowVersion(platform, build_info) ? ExitCode::Success : ExitCode::BuildInfoUnreadable;
     case OptionStop::None:
       break;
   }
@@ -106,13 +84,35 @@ ExitCode RunKeyloom(Platform& platform) {
   if (settings.SystemRandomOn) TheRandomSource().PendingWords();
 
   ExitCode code = ExitCode::Success;
-  if (settings.HeaderOn && !ShowBanner(platform, build_info, settings.BuildInfoOn)) {
+  // JSON takes the place of the banner and the text report.
+  if (!settings.JsonOn && settings.HeaderOn &&
+      !ShowBanner(platform, build_info, settings.BuildInfoOn)) {
     code = ExitCode::BuildInfoUnreadable;
   }
   TextWriter& out = platform.StandardOutput();
-  if (!settings.LengthValid) ShowLengthNotice(out);
-  const RunResults results = Generate(settings);
-  ShowReport(out, settings, results);
+  if (!settings.LengthValid) ShowLengthNotice(settings.JsonOn ? platform.StandardError() : out);
+
+  const std::vector<ShownText> shown = ShownTexts(settings);
+  // The process-id count is asked for only where a figure needs it.
+  const std::vector<double> bits =
+      settings.JsonOn
+          ? RunBits(settings, settings.SystemRandomOn ? 0.0 : SeedBits(platform.ProcessIdCount()))
+          : std::vector<double>();
+  // Reports of more than one line stand apart by an empty line; one-line reports follow each
+  // other directly. Each report is written as soon as it is made, so memory stays the same
+  // whatever the count.
+  bool separated = false;
+  for (std::uint32_t n = 0; n < settings.ReportCount; ++n) {
+    const RunResults results = Generate(settings, shown);
+    if (settings.JsonOn) {
+      ShowJsonReport(out, settings, results, shown, bits);
+      continue;
+    }
+    if (separated) out.EndLine();
+    const std::uint64_t lines_before = out.LinesEnded();
+    ShowReport(out, settings, results);
+    separated = out.LinesEnded() - lines_before > 1;
+  }
   return code;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buildinfo/Banner.h"
+#include "frontend/OptionTable.h"
 #include "frontend/Report.h"
 #include "frontend/RunSettings.h"
 
@@ -134,6 +135,9 @@ void ErrorCodes(TextWriter& out) {
   out.EndLine();
 }
 
+// Where the description begins on the help lines of the added options, as on the others.
+constexpr std::size_t kDescriptionColumn = 13;
+
 }  // namespace
 
 void WriteSection(TextWriter& out, const ByteString& heading) {
@@ -151,6 +155,24 @@ void ShowHelp(Platform& platform, TFileVersionInfoRec& build_info, bool with_err
   SyntaxExamples(out, build_info.ProgramName);
   UsageNotes(out, build_info.ProgramName);
   if (with_error_codes && with_build_line) ErrorCodes(out);
+}
+
+void ShowHelpAdditions(TextWriter& out) {
+  WriteSection(out, "ADDED OPTIONS:");
+  for (const OptionRow& row : OptionRows()) {
+    if (row.help.usage.empty()) continue;
+    // " -q ........ text": the dots fill the gap, at least one of them.
+    const std::size_t used = row.help.usage.size() + 3;
+    const std::size_t dots = used + 1 < kDescriptionColumn ? kDescriptionColumn - used : 1;
+    std::string line = " ";
+    line += row.help.usage;
+    line += ' ';
+    line.append(dots, '.');
+    line += ' ';
+    line += row.help.text;
+    out.Line(ByteString(std::move(line), kAnsiCodePage));
+  }
+  out.EndLine();
 }
 
 }  // namespace keyloom

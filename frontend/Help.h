@@ -15,4 +15,8 @@ void WriteSection(TextWriter& out, const ByteString& heading);
 void ShowHelp(Platform& platform, TFileVersionInfoRec& build_info, bool with_error_codes,
               bool with_build_line);
 
+// The section that --help adds after the help screen: one line for each option of the table
+// that this project added, in the table's order.
+void ShowHelpAdditions(TextWriter& out);
+
 }  // namespace keyloom

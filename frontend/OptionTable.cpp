@@ -126,6 +126,43 @@ OptionStop SystemRandom(RunSettings& s, const Args&) {
   return OptionStop::None;
 }
 
+// A whole number from 1 to kMostReports in decimal digits, nothing else.
+bool ParseCount(std::string_view text, std::uint32_t& count) {
+  if (text.empty()) return false;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > kMostReports) return false;
+  }
+  if (value == 0) return false;
+  count = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+OptionStop ReportCount(RunSettings& s, const Args& a) {
+  if (!ParseCount(a.rest.View(), s.ReportCount)) {
+    s.ParamsValid = false;
+    s.Refusal = ByteString("Count \"") + a.given_rest + "\" is not a whole number from 1 to " +
+                DecimalText(kMostReports);
+    return OptionStop::RefusedValue;
+  }
+  return OptionStop::None;
+}
+
+OptionStop JsonLines(RunSettings& s, const Args&) {
+  s.JsonOn = true;
+  return OptionStop::None;
+}
+
+OptionStop ShowHelpWithAdditions(RunSettings&, const Args&) {
+  return OptionStop::HelpWithAdditions;
+}
+
+OptionStop ShowVersion(RunSettings&, const Args&) {
+  return OptionStop::Version;
+}
+
 OptionStop Quiet(RunSettings& s, const Args&) {
   s.HeaderOn = false;
   for (ByteString& label : s.Labels) label = ByteString();
@@ -156,7 +193,32 @@ constexpr OptionRow kRows[] = {
     {{"-F", "/F"}, kPrefix, kAlone, FullOutput},
     {{"-V", "/V"}, kPrefix, kAlone, Verbose},
     {{"-Q", "/Q"}, kPrefix, kAlone, Quiet},
-    {{"-R", "/R"}, kPrefix, kAlone, SystemRandom},
+    // The options this project added; each one's help line is shown by --help.
+    {{"-R", "/R"},
+     kPrefix,
+     kAlone,
+     SystemRandom,
+     {"-r", "Draw every character from the system's random generator"}},
+    {{"-N:", "/N:"},
+     kPrefix,
+     kAlone,
+     ReportCount,
+     {"-n:N", "Print N reports (1 to 100000000) from one stream, after one banner"}},
+    {{"-J", "/J"},
+     kPrefix,
+     kAlone,
+     JsonLines,
+     {"-j", "Print one JSON object per report (JSON Lines), with the strength in bits"}},
+    {{"--HELP"},
+     kWhole,
+     kAlone,
+     ShowHelpWithAdditions,
+     {"--help", "Display this help message and the project's additions, then exit"}},
+    {{"--VERSION"},
+     kWhole,
+     kAlone,
+     ShowVersion,
+     {"--version", "Display the version, the copyright and the licence, then exit"}},
 };
 
 bool Matches(const OptionRow& row, std::string_view argument) {
@@ -167,6 +229,10 @@ bool Matches(const OptionRow& row, std::string_view argument) {
 }
 
 }  // namespace
+
+std::span<const OptionRow> OptionRows() {
+  return kRows;
+}
 
 const OptionRow* FindOption(const ByteString& upper_argument) {
   const OptionRow* const row =

@@ -88,10 +88,11 @@ ParsedArguments ParseArguments(std::span<const ByteString> arguments) {
   RunSettings& s = parsed.settings;
   int index = ApplyLengthStep(arguments, s);
   do {
-    const ByteString argument = UpperAscii(ArgumentAt(arguments, index));
+    const ByteString given = ArgumentAt(arguments, index);
+    const ByteString argument = UpperAscii(given);
     if (const OptionRow* row = FindOption(argument)) {
       const ByteString value = row->takes_value ? ArgumentAt(arguments, ++index) : ByteString();
-      parsed.stop = row->apply(s, {argument.Sub(3), value});
+      parsed.stop = row->apply(s, {argument.Sub(3), value, given.Sub(3)});
       if (parsed.stop != OptionStop::None) return parsed;
       s.ParamsValid = true;
     }

@@ -1,5 +1,8 @@
 #include "frontend/Report.h"
 
+#include <algorithm>
+#include <span>
+
 namespace keyloom {
 namespace {
 
@@ -20,36 +23,39 @@ bool HasCustomRule(const RunSettings& s) {
   return s.Mode != CharSetMode::Default;
 }
 
+// The verbose layout's texts, in its order, with hashes and without.
+constexpr TextKind kVerboseHashed[] = {
+    TextKind::Complex,     TextKind::Custom, TextKind::Simple, TextKind::SimpleLower,
+    TextKind::SimpleUpper, TextKind::Strong, TextKind::Guid};
+constexpr TextKind kVerbosePlain[] = {
+    TextKind::Strong,      TextKind::Complex,     TextKind::Custom, TextKind::Simple,
+    TextKind::SimpleLower, TextKind::SimpleUpper, TextKind::Guid};
+
+// The texts of the verbose layout; the custom password only where a character-set option
+// chose its rule.
+std::vector<TextKind> VerboseKinds(const RunSettings& s) {
+  std::vector<TextKind> kinds;
+  for (TextKind kind : s.HashesOn ? std::span(kVerboseHashed) : std::span(kVerbosePlain)) {
+    if (kind != TextKind::Custom || HasCustomRule(s)) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 void ShowVerbose(TextWriter& out, const RunSettings& s, const RunResults& r) {
   const ReportLabels& l = s.Labels;
   PlainLine(out, l[LengthLabel], DecimalText(s.PwdLength));
   PlainLine(out, l[HashNameLabel], s.HashName);
-  if (s.HashesOn) {
-    PlainLine(out, l[ComplexLabel], r.ComplexPwd);
-    PlainLine(out, l[ComplexHashLabel], r.ComplexHash);
-    if (HasCustomRule(s)) {
-      PlainLine(out, l[CustomLabel], r.CustomPwd);
-      PlainLine(out, l[CustomHashLabel], r.CustomHash);
-    }
-    PlainLine(out, l[SimpleLabel], r.SimplePwd);
-    PlainLine(out, l[SimpleHashLabel], r.SimpleHash);
-    PlainLine(out, l[SimpleLowerLabel], r.SimpleLowerPwd);
-    PlainLine(out, l[SimpleLowerHashLabel], r.SimpleLowerHash);
-    PlainLine(out, l[SimpleUpperLabel], r.SimpleUpperPwd);
-    PlainLine(out, l[SimpleUpperHashLabel], r.SimpleUpperHash);
-    PlainLine(out, l[StrongLabel], r.StrongPwd);
-    PlainLine(out, l[StrongHashLabel], r.StrongHash);
-    PlainLine(out, l[GuidLabel], r.Guid);
-    PlainLine(out, l[GuidHashLabel], r.GuidHash);
-  } else {
-    PlainLine(out, l[StrongLabel], r.StrongPwd);
-    PlainLine(out, l[ComplexLabel], r.ComplexPwd);
-    if (HasCustomRule(s)) PlainLine(out, l[CustomLabel], r.CustomPwd);
-    PlainLine(out, l[SimpleLabel], r.SimplePwd);
-    PlainLine(out, l[SimpleLowerLabel], r.SimpleLowerPwd);
-    PlainLine(out, l[SimpleUpperLabel], r.SimpleUpperPwd);
-    PlainLine(out, l[GuidLabel], r.Guid);
+  for (TextKind kind : VerboseKinds(s)) {
+    const TextKindRow& row = RowOf(kind);
+    PlainLine(out, l[row.label], r.*row.text);
+    if (s.HashesOn) PlainLine(out, l[row.hash_label], r.*row.hash);
   }
+}
+
+// The line labelled Complex shows the custom password, which is the complex one itself unless
+// a character-set option chose another rule.
+TextKind ComplexLineKind(const RunSettings& s) {
+  return HasCustomRule(s) ? TextKind::Custom : TextKind::Complex;
 }
 
 void ShowOneLine(TextWriter& out, const RunSettings& s, const RunResults& r) {
@@ -107,6 +113,33 @@ void ShowLengthNotice(TextWriter& out) {
       .Write(")")
       .EndLine();
   out.EndLine();
+}
+
+std::vector<ShownText> ShownTexts(const RunSettings& s) {
+  std::vector<ShownText> shown;
+  const auto show = [&](TextKind kind) {
+    const bool seen = std::any_of(shown.begin(), shown.end(),
+                                  [kind](const ShownText& t) { return t.kind == kind; });
+    if (!seen) shown.push_back({kind, s.HashesOn});
+  };
+  if (s.VerboseOn) {
+    for (TextKind kind : VerboseKinds(s)) show(kind);
+    return shown;
+  }
+  if (s.ComplexOn || s.FullOn) show(ComplexLineKind(s));
+  if (s.SimpleOn || s.FullOn) {
+    for (TextKind kind : {TextKind::Simple, TextKind::SimpleLower, TextKind::SimpleUpper}) {
+      show(kind);
+    }
+  }
+  if (s.GuidOn || s.FullOn) show(TextKind::Guid);
+  if (s.OneLineOn || s.FullOn) {
+    for (TextKind kind : {ComplexLineKind(s), TextKind::Simple, TextKind::SimpleLower,
+                          TextKind::SimpleUpper, TextKind::Guid}) {
+      show(kind);
+    }
+  }
+  return shown;
 }
 
 void ShowReport(TextWriter& out, const RunSettings& settings, const RunResults& results) {

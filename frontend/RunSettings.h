@@ -47,6 +47,9 @@ inline constexpr std::int32_t kShortestPwdLength = 8;
 inline constexpr std::int32_t kLongestPwdLength = 4096;
 inline constexpr std::int32_t kDefaultPwdLength = 16;
 
+// How many reports one run may print (-n:N).
+inline constexpr std::uint32_t kMostReports = 100000000;
+
 // What follows the length and the hash name where they stand as columns before a hash.
 inline constexpr char kColumnGap[] = "  ";
 
@@ -67,6 +70,12 @@ struct RunSettings {
   bool VerboseOn = false;
   // Every word drawn comes from the operating system's generator instead of MT19937.
   bool SystemRandomOn = false;
+  // Reports printed from the one stream, after one banner.
+  std::uint32_t ReportCount = 1;
+  // One JSON object per report on standard output, in place of the banner and the text report.
+  bool JsonOn = false;
+  // The line for standard error when an option refuses its value.
+  ByteString Refusal;
   ByteString ExclusionSet = DefaultExclusionSet();
   ByteString InclusionSet;
   CharSetMode Mode = CharSetMode::Default;

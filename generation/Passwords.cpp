@@ -50,6 +50,24 @@ std::array<bool, 256> ExcludedBytes(const ByteString& exclusion_set) {
   return excluded;
 }
 
+// The custom pool: A-Z, 0-9, the set, a-z, 0-9, the set. Each character of the set, in the
+// password's code page (that of `set`), is one entry however many bytes it takes, so that a
+// password holds whole characters only. The entries point into `set` and into constants.
+std::vector<std::string_view> CustomPoolOf(const ByteString& set) {
+  const std::vector<std::string_view> included = SplitCharacters(set.View(), kAnsiCodePage);
+  std::vector<std::string_view> pool;
+  pool.reserve(72 + 2 * included.size());
+  const auto add_each = [&pool](std::string_view letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) pool.push_back(letters.substr(i, 1));
+  };
+  for (int half = 0; half < 2; ++half) {
+    add_each(half == 0 ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "abcdefghijklmnopqrstuvwxyz");
+    add_each("0123456789");
+    pool.insert(pool.end(), included.begin(), included.end());
+  }
+  return pool;
+}
+
 }  // namespace
 
 ByteString DefaultExclusionSet() {
@@ -83,20 +101,8 @@ ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_
 
 ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set) {
   if (length <= 0) return ByteString(std::string(), kAnsiCodePage);
-  // Each character of the set, in the password's code page, is one entry however many bytes
-  // it takes, so that a password holds whole characters only.
   const ByteString set = inclusion_set.ConvertedTo(kAnsiCodePage);
-  const std::vector<std::string_view> included = SplitCharacters(set.View(), kAnsiCodePage);
-  std::vector<std::string_view> pool;
-  pool.reserve(72 + 2 * included.size());
-  const auto add_each = [&pool](std::string_view letters) {
-    for (std::size_t i = 0; i < letters.size(); ++i) pool.push_back(letters.substr(i, 1));
-  };
-  for (int half = 0; half < 2; ++half) {
-    add_each(half == 0 ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "abcdefghijklmnopqrstuvwxyz");
-    add_each("0123456789");
-    pool.insert(pool.end(), included.begin(), included.end());
-  }
+  const std::vector<std::string_view> pool = CustomPoolOf(set);
 
   std::string password;
   password.reserve(static_cast<std::size_t>(length));
@@ -106,6 +112,29 @@ ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_s
     password += pool[static_cast<std::size_t>(random.RandomBelow(pool_length))];
   }
   return ByteString(std::move(password), kAnsiCodePage);
+}
+
+std::vector<std::string> SimplePlaces() {
+  std::vector<std::string> places;
+  for (int c = kSimpleFirst; c < kSimpleFirst + kSimpleCount; ++c) {
+    if (IsSimpleChar(c)) places.emplace_back(1, static_cast<char>(c));
+  }
+  return places;
+}
+
+std::vector<std::string> ComplexPlaces(const ByteString& exclusion_set) {
+  const std::array<bool, 256> excluded = ExcludedBytes(exclusion_set);
+  std::vector<std::string> places;
+  for (int c = kComplexFirst; c < kComplexFirst + kComplexCount; ++c) {
+    if (!excluded[static_cast<std::size_t>(c)]) places.emplace_back(1, static_cast<char>(c));
+  }
+  return places;
+}
+
+std::vector<std::string> CustomPlaces(const ByteString& inclusion_set) {
+  const ByteString set = inclusion_set.ConvertedTo(kAnsiCodePage);
+  const std::vector<std::string_view> pool = CustomPoolOf(set);
+  return std::vector<std::string>(pool.begin(), pool.end());
 }
 
 }  // namespace keyloom

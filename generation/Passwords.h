@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "bytestring/ByteString.h"
+#include "generation/Strength.h"
 
 namespace keyloom {
 
@@ -20,6 +23,12 @@ ByteString MakeComplexPassword(std::int32_t length, const ByteString& exclusion_
 // each character of the set (whole in the ANSI code page) is one entry, and so is each byte of
 // it that begins no character. The password is in the ANSI code page.
 ByteString MakeCustomPassword(std::int32_t length, const ByteString& inclusion_set);
+
+// The places each generator's draw takes a character from, for the strength of its passwords:
+// the 62 accepted simple characters, the complex candidates the set leaves, the custom pool.
+std::vector<std::string> SimplePlaces();
+std::vector<std::string> ComplexPlaces(const ByteString& exclusion_set);
+std::vector<std::string> CustomPlaces(const ByteString& inclusion_set);
 
 // True when `exclusion_set` leaves MakeComplexPassword at least one candidate.
 bool LeavesComplexCandidates(const ByteString& exclusion_set);

@@ -31,6 +31,32 @@ void RandomSource::Regenerate() {
   regenerate(state_.data(), words_.data());
 }
 
+void RandomSource::TwistOnly() {
+  using namespace generation_detail;
+  static const TTwist twist = TwistOnPath(digest_detail::FastestPath(kRegeneratePaths));
+  twist(state_.data());
+}
+
+void RandomSource::SkipWords(std::size_t count) {
+  while (count > 0) {
+    if (!Ready()) {
+      // A block of MT19937 that is due and that the skip covers whole: its words would only
+      // be thrown away, so the tempering is left out. The next draw twists and tempers anew.
+      if (source_ == nullptr && position_ == kWords && random_seed_ == seen_seed_ &&
+          count >= static_cast<std::size_t>(kWords)) {
+        TwistOnly();
+        count -= static_cast<std::size_t>(kWords);
+        continue;
+      }
+      Refill();
+    }
+    const std::size_t left = static_cast<std::size_t>(kWords - position_);
+    const std::size_t taken = count < left ? count : left;
+    position_ += static_cast<int>(taken);
+    count -= taken;
+  }
+}
+
 void RandomSource::Refill() {
   if (source_ != nullptr) {
     source_->FillWords(words_);

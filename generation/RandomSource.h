@@ -30,6 +30,9 @@ class RandomSource {
   }
   // Marks the first `count` of PendingWords() as drawn; `count` is at most its size.
   void ConsumeWords(std::size_t count) { position_ += static_cast<int>(count); }
+  // Consumes `count` words as drawing them would, for a text that nobody reads: a whole block
+  // of 624 that is skipped is only twisted, never tempered.
+  void SkipWords(std::size_t count);
   // floor(m * w / 2^32) for one word w, with m = n, or n + 1 when n is negative: a number
   // in 0..n-1 for n > 0. Always consumes exactly one word.
   std::int32_t RandomBelow(std::int32_t n);
@@ -55,6 +58,8 @@ class RandomSource {
   void BuildState(std::uint32_t seed);
   // The reference twist of all 624 words, then the tempering of each into words_.
   void Regenerate();
+  // The twist alone, for a block that is skipped whole.
+  void TwistOnly();
 
   static constexpr int kWords = 624;
   std::array<std::uint32_t, kWords> state_{};

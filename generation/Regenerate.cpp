@@ -9,7 +9,7 @@ namespace {
 
 // Written as plain loops over whole arrays so that the compiler runs each on as many words at
 // once as the instruction set it compiles for allows.
-[[gnu::always_inline]] inline void TwistAndTemper(std::uint32_t* mt, std::uint32_t* words) {
+[[gnu::always_inline]] inline void Twist(std::uint32_t* mt) {
   // The reference twist of all 624 words (n = 624, m = 397, matrix 0x9908B0DF), in the
   // reference's three runs so that no index needs wrapping.
   constexpr int kM = 397;
@@ -23,7 +23,10 @@ namespace {
   for (; k < kStateWords - kM; ++k) mt[k] = twist(mt[k + kM], mt[k], mt[k + 1]);
   for (; k < kStateWords - 1; ++k) mt[k] = twist(mt[k + kM - kStateWords], mt[k], mt[k + 1]);
   mt[kStateWords - 1] = twist(mt[kM - 1], mt[kStateWords - 1], mt[0]);
+}
 
+[[gnu::always_inline]] inline void TwistAndTemper(std::uint32_t* mt, std::uint32_t* words) {
+  Twist(mt);
   // The reference tempering: shifts 11, 7, 15, 18 with masks 0x9D2C5680 and 0xEFC60000.
   for (int i = 0; i < kStateWords; ++i) {
     std::uint32_t y = mt[i];
@@ -39,9 +42,16 @@ void RegeneratePortable(std::uint32_t* state, std::uint32_t* words) {
   TwistAndTemper(state, words);
 }
 
+void TwistPortable(std::uint32_t* state) {
+  Twist(state);
+}
+
 #if defined(KEYLOOM_REGENERATE_AVX2)
 __attribute__((target("avx2"))) void RegenerateAvx2(std::uint32_t* state, std::uint32_t* words) {
   TwistAndTemper(state, words);
+}
+__attribute__((target("avx2"))) void TwistAvx2(std::uint32_t* state) {
+  Twist(state);
 }
 #endif
 
@@ -54,6 +64,14 @@ constexpr TRegenerate kRegenerations[] = {
 };
 static_assert(std::size(kRegenerations) == std::size(kRegeneratePaths));
 
+constexpr TTwist kTwists[] = {
+    &TwistPortable,
+#if defined(KEYLOOM_REGENERATE_AVX2)
+    &TwistAvx2,
+#endif
+};
+static_assert(std::size(kTwists) == std::size(kRegeneratePaths));
+
 }  // namespace
 
 bool RunsAvx2() {
@@ -62,6 +80,10 @@ bool RunsAvx2() {
 
 TRegenerate RegenerationOnPath(std::size_t path) {
   return kRegenerations[path];
+}
+
+TTwist TwistOnPath(std::size_t path) {
+  return kTwists[path];
 }
 
 }  // namespace keyloom::generation_detail

@@ -19,6 +19,8 @@ inline constexpr int kStateWords = 624;
 
 // Twists the 624 words of `state` in place and writes their tempered values to `words`.
 using TRegenerate = void (*)(std::uint32_t* state, std::uint32_t* words);
+// Twists the 624 words of `state` in place only: for words that are skipped, never read.
+using TTwist = void (*)(std::uint32_t* state);
 
 bool RunsAvx2();
 
@@ -32,5 +34,6 @@ inline constexpr THashPath kRegeneratePaths[] = {{"portable", &digest_detail::Ru
 
 // The regeneration of the path kRegeneratePaths[path].
 TRegenerate RegenerationOnPath(std::size_t path);
+TTwist TwistOnPath(std::size_t path);
 
 }  // namespace keyloom::generation_detail

@@ -20,6 +20,10 @@ complete -c keyloom -o e -o b -d 'Leave the shell-sensitive characters out of th
 complete -c keyloom -o x -x -d 'Leave out exactly the characters of the next argument'
 complete -c keyloom -o u -x -d 'Custom password from letters, digits and the characters of the next argument'
 complete -c keyloom -o '$:' -d 'Hash algorithm, named right after the colon'
+complete -c keyloom -o 'n:' -d 'Number of reports, 1 to 100000000, right after the colon'
+complete -c keyloom -o j -d 'One JSON object per report, with the strength of each text in bits'
+complete -c keyloom -l help -d 'Show the help screen and the options added to it, then exit'
+complete -c keyloom -l version -d 'Show the version, the copyright and the licence, then exit'
 
 # The hash names that -$: accepts, as the program lists them in frontend/RunSettings.cpp.
 function __keyloom_hash_names

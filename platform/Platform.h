@@ -37,6 +37,10 @@ class Platform {
   // The identifier of the running process, read once at start-up.
   virtual std::uint32_t ProcessId() const = 0;
 
+  // How many process identifiers the system can give, read when asked: what bounds the
+  // strength of a run seeded from its process id.
+  virtual std::uint64_t ProcessIdCount() const = 0;
+
   // Fills `bytes` from the operating system's cryptographic random generator, or raises
   // EOSError (platform/SystemRandom.h) naming the call and the system's error.
   virtual void ReadSystemRandom(std::span<std::byte> bytes) = 0;

@@ -9,6 +9,7 @@ TextWriter& TextWriter::Write(const ByteString& piece) {
 
 TextWriter& TextWriter::EndLine() {
   pending_ += line_end_;
+  ++lines_ended_;
   std::string line;
   line.swap(pending_);
   WriteRaw(line);

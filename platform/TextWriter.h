@@ -2,6 +2,7 @@
 // finished line (with the platform's line end) goes to the operating system at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ class TextWriter {
   void WriteRaw(std::string_view bytes);
 
   const std::string& LineEnd() const { return line_end_; }
+  // How many lines this writer has ended.
+  std::uint64_t LinesEnded() const { return lines_ended_; }
 
  private:
   ByteSink& sink_;
@@ -56,6 +59,7 @@ class TextWriter {
   std::string line_end_;
   OnFailure on_failure_;
   std::string pending_;
+  std::uint64_t lines_ended_ = 0;
 };
 
 }  // namespace keyloom

@@ -3,7 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstring>
+#include <stdexcept>
 #include <type_traits>
 
 #include "bytestring/Utf8.h"
@@ -16,7 +16,9 @@ struct CharsetEntry {
   CodePage page;
 };
 
-// Windows code-page numbers of the character sets a POSIX locale commonly uses.
+// Windows code-page numbers of the character sets a POSIX locale commonly uses. A page's first
+// entry names its conversion; a later entry of the same page is another name of that set.
+// GB2312 is EUC-CN, Windows' 20936: Windows' 936 is GBK, which takes byte pairs GB2312 refuses.
 constexpr CharsetEntry kCharsets[] = {
     {"ISO-8859-1", 28591}, {"ISO-8859-2", 28592},  {"ISO-8859-3", 28593},  {"ISO-8859-4", 28594},
     {"ISO-8859-5", 28595}, {"ISO-8859-6", 28596},  {"ISO-8859-7", 28597},  {"ISO-8859-8", 28598},
@@ -24,30 +26,18 @@ constexpr CharsetEntry kCharsets[] = {
     {"KOI8-U", 21866},     {"CP1250", 1250},       {"CP1251", 1251},       {"CP1252", 1252},
     {"CP1253", 1253},      {"CP1254", 1254},       {"CP1255", 1255},       {"CP1256", 1256},
     {"CP1257", 1257},      {"CP1258", 1258},       {"CP437", 437},         {"CP850", 850},
-    {"CP866", 866},        {"SHIFT_JIS", 932},     {"GBK", 936},           {"GB2312", 936},
-    {"EUC-KR", 949},       {"BIG5", 950},          {"EUC-JP", 20932},      {"TIS-620", 874},
+    {"CP866", 866},        {"SHIFT_JIS", 932},     {"GBK", 936},           {"GB2312", 20936},
+    {"EUC-CN", 20936},     {"EUC-KR", 949},        {"BIG5", 950},          {"EUC-JP", 20932},
+    {"TIS-620", 874},
 };
 
 // The C and POSIX locales' set is ASCII, which UTF-8 contains; it counts as UTF-8 so that text
 // beyond ASCII still reaches the output instead of question marks.
-constexpr const char* kUtf8Charsets[] = {"UTF-8", "UTF8", "ANSI_X3.4-1968", "ASCII", "US-ASCII"};
+constexpr const char* kUtf8Charsets[] = {"UTF-8", "ANSI_X3.4-1968", "ASCII", "US-ASCII"};
 
 // Pages for the sets without a Windows number: far above every number in use for a set.
 constexpr CodePage kFirstOwnPage = 0xF000;
-constexpr std::size_t kMaxOwnSets = 16;
-
-// Compares without regard to the case of ASCII letters.
-bool SameCharsetName(std::string_view a, const char* b) {
-  if (a.size() != std::strlen(b)) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    char d = b[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 32);
-    if (c != d) return false;
-  }
-  return true;
-}
+constexpr std::size_t kMaxOwnSets = 0x10000 - kFirstOwnPage;
 
 static_assert(std::is_same_v<iconv_t, void*>, "a conversion opener hands out iconv_t");
 
@@ -115,6 +105,21 @@ CodePage PageOfOwnSet(std::size_t index) {
 
 }  // namespace
 
+std::string NormalizedCharsetName(std::string_view name) {
+  std::string folded;
+  bool only_digits = true;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z') {
+      only_digits = false;
+    } else if (c < '0' || c > '9') {
+      continue;
+    }
+    folded += c;
+  }
+  return only_digits && !folded.empty() ? "iso" + folded : folded;
+}
+
 PosixCodePages::PosixCodePages(CodePage page, ConversionOpener opener)
     : page_(page), opener_(opener != nullptr ? opener : OpenWithIconv) {}
 
@@ -135,32 +140,31 @@ void* PosixCodePages::OpenConversion(const char* to, const char* from, const cha
   return nullptr;
 }
 
-PosixCodePages PosixCodePages::ForCharset(std::string_view charset) {
-  PosixCodePages pages;
+PosixCodePages PosixCodePages::ForCharset(std::string_view charset, ConversionOpener opener) {
+  PosixCodePages pages(kUtf8CodePage, opener);
   pages.page_ = pages.PageOfCharset(charset);
   return pages;
 }
 
 CodePage PosixCodePages::PageOfCharset(std::string_view charset) {
+  const std::string normalized = NormalizedCharsetName(charset);
   for (const auto& entry : kCharsets) {
-    if (SameCharsetName(charset, entry.name)) return entry.page;
+    if (normalized == NormalizedCharsetName(entry.name)) return entry.page;
   }
   for (const char* name : kUtf8Charsets) {
-    if (SameCharsetName(charset, name)) return kUtf8CodePage;
+    if (normalized == NormalizedCharsetName(name)) return kUtf8CodePage;
   }
   for (std::size_t i = 0; i < own_sets_.size(); ++i) {
-    if (SameCharsetName(charset, own_sets_[i].c_str())) return PageOfOwnSet(i);
+    if (normalized == NormalizedCharsetName(own_sets_[i])) return PageOfOwnSet(i);
   }
-  const std::string name(charset);
-  const iconv_t cd = opener_(name.c_str(), "UTF-16LE");
-  if (!Opened(cd)) return kUtf8CodePage;
-  iconv_close(cd);
-  if (own_sets_.size() >= kMaxOwnSets) return kUtf8CodePage;
-  own_sets_.push_back(name);
+  // Not opened here: a set whose conversion cannot be opened is still that set, and its text
+  // goes out as the conversions' failure rule says, never as UTF-8.
+  if (own_sets_.size() == kMaxOwnSets) throw std::length_error("Too many character sets");
+  own_sets_.emplace_back(charset);
   return PageOfOwnSet(own_sets_.size() - 1);
 }
 
-const char* PosixCodePages::IconvName(CodePage page) const {
+const char* PosixCodePages::ConversionName(CodePage page) const {
   for (const auto& entry : kCharsets) {
     if (entry.page == page) return entry.name;
   }
@@ -171,7 +175,7 @@ const char* PosixCodePages::IconvName(CodePage page) const {
 }
 
 std::u16string PosixCodePages::Decode(std::string_view bytes, CodePage page) const {
-  const char* name = IconvName(page);
+  const char* name = ConversionName(page);
   if (name == nullptr) return Utf8ToUtf16(bytes);
   const iconv_t cd = OpenConversion("UTF-16LE", name, name);
   if (cd == nullptr) {
@@ -191,7 +195,7 @@ std::u16string PosixCodePages::Decode(std::string_view bytes, CodePage page) con
 }
 
 std::string PosixCodePages::Encode(std::u16string_view text, CodePage page) const {
-  const char* name = IconvName(page);
+  const char* name = ConversionName(page);
   if (name == nullptr) return Utf16ToUtf8(text);
   const iconv_t cd = OpenConversion(name, "UTF-16LE", name);
   if (cd == nullptr) {
@@ -219,7 +223,7 @@ std::string PosixCodePages::Encode(std::u16string_view text, CodePage page) cons
 
 std::vector<std::string_view> PosixCodePages::SplitCharacters(std::string_view bytes,
                                                               CodePage page) const {
-  const char* name = IconvName(page);
+  const char* name = ConversionName(page);
   if (name == nullptr) return keyloom::SplitCharacters(bytes, kUtf8CodePage);
   // Opened at the first byte beyond ASCII only: ASCII needs no conversion, and opening one
   // loads a module of the C library.

@@ -11,6 +11,11 @@
 
 namespace keyloom {
 
+// A set's name as glibc compares set names: letters lower-cased, digits kept, everything else
+// left out, and "iso" put before a name of digits only. So "eucjp", "EUC-JP" and "euc_jp" name
+// one set, and "8859-1" is "iso88591".
+std::string NormalizedCharsetName(std::string_view name);
+
 class PosixCodePages final : public CodePageSystem {
  public:
   // Opens a conversion as iconv_open does, (iconv_t)-1 when it cannot.
@@ -19,12 +24,15 @@ class PosixCodePages final : public CodePageSystem {
   // Both tags stand for `page`; conversions are opened by `opener`, iconv_open by default.
   explicit PosixCodePages(CodePage page = kUtf8CodePage, ConversionOpener opener = nullptr);
   // Both tags stand for the character set `charset`, found as PageOfCharset finds it.
-  static PosixCodePages ForCharset(std::string_view charset);
+  static PosixCodePages ForCharset(std::string_view charset, ConversionOpener opener = nullptr);
 
-  // The page of a character-set name as nl_langinfo(CODESET) gives it: the Windows number of
-  // a set that has one; UTF-8 for UTF-8, ASCII and sets iconv does not know; and for any
-  // other set iconv knows, a page of this object's own that converts through iconv.
+  // The page of a character-set name, however a locale's name or nl_langinfo(CODESET) spells
+  // it: the Windows number of a set that has one; UTF-8 for UTF-8 and ASCII; for any other set
+  // a page of this object's own, whose text goes through iconv, or, where its conversion
+  // cannot be opened, through the rule of ReportUnavailableTo.
   CodePage PageOfCharset(std::string_view charset);
+  // The name the conversions of `page` are opened with, nullptr for UTF-8 and the tags.
+  const char* ConversionName(CodePage page) const;
 
   CodePage AnsiCodePage() const override { return page_; }
   CodePage OemCodePage() const override { return page_; }
@@ -39,8 +47,6 @@ class PosixCodePages final : public CodePageSystem {
   void ReportUnavailableTo(TextWriter* writer) { notices_ = writer; }
 
  private:
-  // The iconv name of a page, or nullptr when it has none.
-  const char* IconvName(CodePage page) const;
   // The conversion from `from` to `to`, or nullptr after the notice that it is unavailable;
   // the caller closes it.
   void* OpenConversion(const char* to, const char* from, const char* set_name) const;

@@ -1,4 +1,5 @@
 // The POSIX side of the platform interface.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unwind.h>
@@ -89,6 +90,21 @@ class PosixPlatform final : public ProcessPlatform {
   }
   std::unique_ptr<TFileVersionInfo> CreateFileVersionInfo() const override {
     return MakeElfVersionInfo(OwnExecutablePath());
+  }
+  // The kernel hands out identifiers below pid_max; where it cannot be read, the largest
+  // value Linux allows (2^22).
+  std::uint64_t ProcessIdCount() const override {
+    constexpr std::uint64_t kLargestPidMax = std::uint64_t{1} << 22;
+    const int fd = ::open("/proc/sys/kernel/pid_max", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return kLargestPidMax;
+    char text[32];
+    const ssize_t n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    std::uint64_t value = 0;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9' && value < (1ull << 40); ++i) {
+      value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    return value > 1 ? value : kLargestPidMax;
   }
   [[noreturn]] void Exit(int code) override { std::exit(code); }
 

@@ -122,6 +122,8 @@ class WindowsPlatform final : public ProcessPlatform {
   std::unique_ptr<TFileVersionInfo> CreateFileVersionInfo() const override {
     return MakeWindowsVersionInfo(OwnExecutablePath());
   }
+  // Process identifiers are 32-bit multiples of 4.
+  std::uint64_t ProcessIdCount() const override { return std::uint64_t{1} << 30; }
   [[noreturn]] void Exit(int code) override { ::ExitProcess(static_cast<UINT>(code)); }
 
  private:

@@ -73,7 +73,13 @@ check 'keyloom -i' -i -info
 check 'keyloom -h' -h -h2
 check 'keyloom -x ' 
 check 'keyloom -u a' 
-check 'keyloom -q -' -h '-?' -h2 '-??' -info -d -q -r -s -a -c -g -o -f -v -p -l -i -e -b -x -u '-$:'
+check 'keyloom -q -' -h '-?' -h2 '-??' -info -d -q -r -s -a -c -g -o -f -v -p -l -i -e -b -x -u '-$:' \
+  -n: -j --help --version
+check 'keyloom -n' -n:
+check 'keyloom 20 -n:'
+check 'keyloom 20 -n:5'
+check 'keyloom --' --help --version
+check 'keyloom --v' --version
 
 # Without ":" among the break characters the whole word is replaced.
 COMP_WORDBREAKS=${COMP_WORDBREAKS//:/}

@@ -42,6 +42,9 @@ check 'keyloom -\$' '-$:'
 check 'keyloom -\?' '-?' '-??'
 check 'keyloom -i' -i -info
 check 'keyloom -x '
-check 'keyloom -' '-?' '-??' '-$:' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x
+check 'keyloom -' '-?' '-??' '-$:' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x \
+  -j -n: --help --version
+check 'keyloom -n' -n:
+check 'keyloom --' --help --version
 
 [[ $failures -eq 0 ]]

@@ -83,5 +83,9 @@ check 'keyloom -x '
 check 'keyloom -\$' '-$:'
 check 'keyloom -i' -i -info
 check 'keyloom -in' -info
-check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x
+check 'keyloom -' '-$:' '-?' '-??' -a -b -c -d -e -f -g -h -h2 -i -info -l -o -p -q -r -s -u -v -x \
+  -j -n: --help --version
+check 'keyloom -n' -n:
+check 'keyloom -n:'
+check 'keyloom --' --help --version
 (( failures == 0 ))

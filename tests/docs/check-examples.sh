@@ -5,6 +5,9 @@
 # nothing expanded), and the real program given them exits with 0 (99 for help and build
 # information) and writes nothing to standard error.
 #
+# A command may feed a pipeline (keyloom ... | jq ...): the words are those before the first
+# " | ", and the whole pipeline, run with pipefail, must succeed.
+#
 # README commands: inline code spans that begin with "keyloom", lines of ```sh blocks that run
 # keyloom, and "$ keyloom" prompts in other blocks; ```bat blocks are for cmd.exe and skipped.
 # Usage: check-examples.sh <README.md> <keyloom.1> <keyloom binary>
@@ -50,7 +53,8 @@ fi
 
 failures=0 count=0
 check() {
-  local source=$1 command=$2 intended got status
+  local source=$1 pipeline=$2 intended got status
+  local command=${pipeline%% | *}
   count=$((count + 1))
   # The words as the example writes them: quotes removed, no expansion of any kind.
   if ! intended=$(printf '%s' "$command" | xargs printf '[%s]\n' 2>&1 | tail -n +2); then
@@ -73,14 +77,14 @@ check() {
       failures=$((failures + 1))
     fi
   done
-  script=$(printf '%s' "$command" | sed -E 's#^([a-z]+/)*keyloom#keyloom#')
-  (cd "$work/run" && PATH="$work/real:$PATH" sh -c "$script" >/dev/null 2>"$work/stderr")
+  script=$(printf '%s' "$pipeline" | sed -E 's#^([a-z]+/)*keyloom#keyloom#')
+  (cd "$work/run" && PATH="$work/real:$PATH" bash -o pipefail -c "$script" >/dev/null 2>"$work/stderr")
   status=$?
   # A request for help or build information ends with 99, as documented; all else with 0.
   local expected_status=0
   if grep -qixE '\[(-|/)(\?|\?\?|h|h2)\]|\[--?info\]' <<<"$intended"; then expected_status=99; fi
   if [[ $status -ne $expected_status || -s $work/stderr ]]; then
-    printf 'FAIL (%s): %s exits with %d: %s\n' "$source" "$command" "$status" "$(cat "$work/stderr")"
+    printf 'FAIL (%s): %s exits with %d: %s\n' "$source" "$pipeline" "$status" "$(cat "$work/stderr")"
     failures=$((failures + 1))
   fi
 }

@@ -13,11 +13,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "buildinfo/BuildConstants.h"
 #include "bytestring/ByteString.h"
 #include "digest/HashText.h"
+#include "platform/posix/PosixCodePages.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Emulation.h"
 #include "tests/support/TestPaths.h"
@@ -257,6 +260,9 @@ TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
       {"ja_JP.EUC-JP", "EUC-JP", {"\xE3\x81\x82", "\xEF\xBD\xB1", "\xC3\xA9", "#"}},
       // E acute in two bytes, the grinning face in four.
       {"zh_CN.GB18030", "GB18030", {"\xC3\xA9", "\xF0\x9F\x98\x80", "#"}},
+      // GB2312 (EUC-CN), not GBK: two hanzi and the Greek alpha, two bytes each.
+      {"zh_CN", "GB2312", {"\xE5\x95\x8A", "\xE4\xB8\xAD", "\xCE\xB1", "#"}},
+      {"zh_SG", "GB2312", {"\xE5\x95\x8A", "\xE4\xB8\xAD", "#"}},
   };
   for (const Case& c : cases) {
     if (!LocaleInstalled(c.locale)) {
@@ -297,6 +303,134 @@ TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
       i += length;
     }
     EXPECT_EQ(seen.size(), c.characters.size()) << c.locale;
+  }
+}
+
+// Bytes that begin no character of GB2312, GBK's pairs beyond it among them, are single
+// choices: each stands alone in the password and counts as U+FFFD in its hash.
+TEST(PosixProgram, BytesOutsideGb2312AreSingleChoices) {
+  if (!LocaleInstalled("zh_CN")) FAIL() << "locale zh_CN is not installed (Debian: locales-all)";
+  for (const std::string set : {"\x81\x40", "\x80\x81\x82"}) {
+    const ChildResult run = RunChild(KeyloomBinaryPath(), {"400", "-q", "-c", "-u", set},
+                                     {.environment = {"LC_ALL=zh_CN"}});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // "400  SHA1  [hash] password\n"
+    const std::size_t close = run.out.find("] ");
+    ASSERT_NE(close, std::string::npos) << run.out;
+    const std::string password = run.out.substr(close + 2, run.out.size() - close - 3);
+    EXPECT_EQ(password.size(), 400u);
+    std::string utf8;
+    for (char c : password)
+      utf8 += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : "\xEF\xBF\xBD";
+    EXPECT_NE(utf8, password) << "400 draws choose the set's bytes";
+    EXPECT_EQ(run.out.substr(run.out.find('['), close + 1 - run.out.find('[')),
+              MakeHashText(ByteString(utf8, kUtf8CodePage), "SHA1").Bytes());
+  }
+}
+
+// The folders the C library loads its conversion modules from, where they exist.
+std::vector<std::string> ConversionModuleFolders() {
+  std::vector<std::string> folders;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/usr/lib", error)) {
+    if (fs::is_directory(entry.path() / "gconv", error)) folders.push_back(entry.path() / "gconv");
+  }
+  for (const char* folder : {"/usr/lib/gconv", "/usr/lib64/gconv"}) {
+    if (fs::is_directory(folder, error)) folders.emplace_back(folder);
+  }
+  return folders;
+}
+
+// The locales of `locale -a` with the character set each has.
+std::vector<std::pair<std::string, std::string>> InstalledLocales() {
+  std::vector<std::pair<std::string, std::string>> locales;
+  const ChildResult listed =
+      RunChild("/bin/sh", {"-c", "locale -a"}, {.environment = {"LC_ALL=C", "PATH=/usr/bin:/bin"}});
+  std::size_t start = 0;
+  while (start < listed.out.size()) {
+    std::size_t end = listed.out.find('\n', start);
+    if (end == std::string::npos) end = listed.out.size();
+    const std::string name = listed.out.substr(start, end - start);
+    start = end + 1;
+    const locale_t loc = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
+    if (loc == locale_t{}) continue;
+    locales.emplace_back(name, ::nl_langinfo_l(CODESET, loc));
+    ::freelocale(loc);
+  }
+  return locales;
+}
+
+// With the C library's conversion modules hidden, as in a container without them, every name
+// `locale -a` lists for a set other than UTF-8 gives its text beyond ASCII as "?" and the one
+// line that says so; a locale's name that spells its set otherwise than the locale does
+// (ja_JP.eucjp for EUC-JP) then cannot be loaded, and still counts.
+TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
+  const std::string unshare = "/usr/bin/unshare";
+  if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
+  const std::vector<std::string> folders = ConversionModuleFolders();
+  if (folders.empty()) GTEST_SKIP() << "no folder of conversion modules found under /usr/lib";
+  std::vector<std::pair<std::string, std::string>> locales;
+  for (const auto& [name, charset] : InstalledLocales()) {
+    const std::string normalized = NormalizedCharsetName(charset);
+    if (normalized != "utf8" && normalized != "ansix341968") locales.emplace_back(name, charset);
+  }
+  ASSERT_GT(locales.size(), 10u) << "the locales of other character sets (Debian: locales-all)";
+  locales.emplace_back("C.UTF-8", "");
+  locales.emplace_back("fr_FR.utf8", "");
+
+  // An empty folder to hide the modules behind, and one for each run's output.
+  const fs::path work =
+      fs::temp_directory_path() / ("keyloom_no_gconv_" + std::to_string(::getpid()));
+  fs::create_directories(work / "empty");
+  fs::create_directories(work / "run");
+  std::string script = "set -e\n";
+  for (const std::string& folder : folders) {
+    script += "mount --bind " + Quoted((work / "empty").string()) + " " + Quoted(folder) + "\n";
+  }
+  const std::string run_folder = Quoted((work / "run").string());
+  script +=
+      "set +e\nfor l; do\n"
+      "  LC_ALL=$l " +
+      Quoted(KeyloomBinaryPath()) + " 12 >" + run_folder + "/out 2>" + run_folder +
+      "/err\n"
+      "  rc=$?\n"
+      "  printf '%s|%s|%s|%s\\n' \"$l\" $rc \"$(sed -n 2p " +
+      run_folder + "/out)\" \"$(cat " + run_folder +
+      "/err)\"\n"
+      "done\n";
+  std::vector<std::string> args = {"-m", "/bin/sh", "-c", script, "sh"};
+  for (const auto& locale : locales) args.push_back(locale.first);
+  const ChildResult run = RunChild(unshare, args, {.environment = {"PATH=/usr/bin:/bin"}});
+  fs::remove_all(work);
+  if (run.exit_code != 0)
+    GTEST_SKIP() << "no mount namespace here (needs CAP_SYS_ADMIN): " << run.err;
+
+  std::size_t start = 0;
+  for (const auto& [name, charset] : locales) {
+    const std::size_t end = run.out.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "no line for " << name << ":\n" << run.out;
+    const std::string line = run.out.substr(start, end - start);
+    start = end + 1;
+    ASSERT_EQ(line.rfind(name + "|0|Copyright ", 0), 0u) << line;
+    const std::string copyright_sign =
+        line.substr(name.size() + 13, line.find(' ', name.size() + 13) - name.size() - 13);
+    const std::string notice = line.substr(line.rfind('|') + 1);
+    if (charset.empty()) {
+      EXPECT_EQ(copyright_sign, "\xC2\xA9") << line;
+      EXPECT_EQ(notice, "") << line;
+      continue;
+    }
+    EXPECT_EQ(copyright_sign, "?") << line;
+    const std::string before = "Conversion for the character set ";
+    const std::string after = " is unavailable; characters beyond ASCII are written as ?";
+    ASSERT_EQ(notice.rfind(before, 0), 0u) << line;
+    ASSERT_GT(notice.size(), before.size() + after.size()) << line;
+    EXPECT_EQ(notice.substr(notice.size() - after.size()), after) << line;
+    EXPECT_EQ(NormalizedCharsetName(
+                  notice.substr(before.size(), notice.size() - before.size() - after.size())),
+              NormalizedCharsetName(charset))
+        << line;
   }
 }
 

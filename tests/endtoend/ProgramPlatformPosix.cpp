@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "platform/NativePlatform.h"
 #include "platform/posix/ElfVersionInfo.h"
 #include "tests/endtoend/ProgramPlatform.h"
 #include "tests/support/TestPaths.h"
@@ -17,6 +18,8 @@ void ActAsTheProgramsPlatform(FakePlatform& platform) {
   platform.use_real_files = true;
   // The child reads its own file through /proc/self/exe; here the same file is read by name.
   platform.version_reader = [] { return MakeElfVersionInfo(ByteString()); };
+  // The strength figures of -j stop at the number of process ids this system gives.
+  platform.process_id_count = CreateNativePlatform(0, nullptr)->ProcessIdCount();
 }
 
 // The children run in the C or C.UTF-8 locale.

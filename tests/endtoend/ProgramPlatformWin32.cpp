@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/NativePlatform.h"
 #include "platform/windows/WindowsVersionInfo.h"
 #include "tests/endtoend/ProgramPlatform.h"
 #include "tests/support/TestPaths.h"
@@ -34,6 +35,8 @@ void ActAsTheProgramsPlatform(FakePlatform& platform) {
   platform.use_real_files = true;
   platform.months = UserMonthNames();
   platform.version_reader = [] { return MakeWindowsVersionInfo(ByteString()); };
+  // The strength figures of -j stop at the number of process ids this system gives.
+  platform.process_id_count = CreateNativePlatform(0, nullptr)->ProcessIdCount();
 }
 
 std::string MonthShown(int index) {

@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"-d"}, std::vector<std::string>{"-info"},
                       std::vector<std::string>{"-?"}, std::vector<std::string>{"-??"},
                       std::vector<std::string>{"-$:SHA-1"}, std::vector<std::string>{"-q", "-g"},
-                      std::vector<std::string>{"5000", "-e", "-p"}));
+                      std::vector<std::string>{"5000", "-e", "-p"},
+                      std::vector<std::string>{"20", "-n:3", "-q", "-c"},
+                      std::vector<std::string>{"-n:2", "-s", "-$:sha384"},
+                      std::vector<std::string>{"16", "-j", "-n:2", "-v", "-u", "\xE9#"},
+                      std::vector<std::string>{"-j", "-g"}, std::vector<std::string>{"--help"},
+                      std::vector<std::string>{"--version"}, std::vector<std::string>{"-n:1.5"}));
 
 TEST(Program, ExitCodeOfEveryPath) {
   struct Case {

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{{"-x", "-s"}, 0}, ExitCase{{"-u"}, 0}, ExitCase{{"-x"}, 0},
                       ExitCase{{"-i"}, 0}, ExitCase{{"-q", "-g", "-p"}, 0},
                       ExitCase{{"-x", AllCandidates()}, 2},
-                      ExitCase{{"20", "-x", AllCandidates().substr(1)}, 0}));
+                      ExitCase{{"20", "-x", AllCandidates().substr(1)}, 0}, ExitCase{{"-n:0"}, 2},
+                      ExitCase{{"20", "-n:2", "-j"}, 0}, ExitCase{{"--help"}, 0},
+                      ExitCase{{"--version"}, 0}, ExitCase{{"/n:x", "-?"}, 2}));
 
 TEST(ExclusionRefusal, WritesOneErrorLineThenTheHelpPath) {
   FakePlatform platform({"12", "-x", AllCandidates()});
@@ -98,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // -Q shows no banner, so nothing is read.
                       UnreadableCase{{"20", "-q"}, 0, 0}, UnreadableCase{{"foo"}, 2, 1},
                       UnreadableCase{{"-$:SHA5"}, 2, 1}, UnreadableCase{{"-?"}, 99, 1},
-                      UnreadableCase{{"-info"}, 99, 1}, UnreadableCase{{"-??"}, 99, 2}));
+                      UnreadableCase{{"-info"}, 99, 1}, UnreadableCase{{"-??"}, 99, 2},
+                      // --version shows what it could read; -j shows no banner.
+                      UnreadableCase{{"--version"}, 1, 1}, UnreadableCase{{"--help"}, 0, 1},
+                      UnreadableCase{{"20", "-j", "-n:2"}, 0, 0}));
 
 TEST(UnreadableBuildInfo, AMissingProgramFileEndsWithOneToo) {
   FakePlatform platform({"20"});

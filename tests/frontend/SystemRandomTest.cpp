@@ -11,6 +11,7 @@
 #include "frontend/EntryPoint.h"
 #include "platform/SystemRandom.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Reference.h"
 
 namespace keyloom {
 namespace {
@@ -36,7 +37,8 @@ std::vector<std::string> With(std::vector<std::string> args, const std::string& 
 class SystemRandomRun : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 // The fake generator hands out the words of std::mt19937 seeded with 5489, which are the words
-// a default run draws with process id 5489: every option gives the same output both ways.
+// a default run draws with process id 5489: where the layout shows every text the run makes,
+// the output is the same both ways.
 TEST_P(SystemRandomRun, MapsWordsAsTheDefaultSourceDoes) {
   FakePlatform by_pid(GetParam(), 5489);
   const RunOutcome expected = RunWith(by_pid);
@@ -53,14 +55,27 @@ TEST_P(SystemRandomRun, MapsWordsAsTheDefaultSourceDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, SystemRandomRun,
-                         ::testing::Values(std::vector<std::string>{"20", "-q"},
-                                           std::vector<std::string>{"4096", "-q", "-o", "-$:md5"},
-                                           std::vector<std::string>{"-q", "-x", "abcdef", "-v"},
-                                           std::vector<std::string>{"8", "-u", "#$%",
-                                                                    "-$:SHA3_512"},
-                                           std::vector<std::string>{"-q", "-e", "-f"},
-                                           std::vector<std::string>{"12", "-q", "-g"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, SystemRandomRun,
+    ::testing::Values(std::vector<std::string>{"20", "-q", "-v", "-e"},
+                      std::vector<std::string>{"4096", "-q", "-v", "-i", "-$:md5"},
+                      std::vector<std::string>{"-q", "-x", "abcdef", "-v"},
+                      std::vector<std::string>{"8", "-u", "#$%", "-v", "-$:SHA3_512"},
+                      std::vector<std::string>{"-q", "-e", "-p", "-v"}));
+
+// A run from the system's generator draws only the texts it shows: here the complex password
+// of each report, one after another from the generator's words, and nothing for the others.
+TEST(SystemRandom, DrawsOnlyWhatTheReportsShow) {
+  FakePlatform platform({"20", "-R", "-q", "-c", "-p", "-n:100"});
+  platform.system_words.seed(5489);
+  ASSERT_EQ(RunWith(platform).exit_code, 0);
+  testing::ReferenceDraws reference(5489);
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += reference.ComplexPassword(20) + "\n";
+  EXPECT_EQ(platform.Out(), expected);
+  // About 2,200 words: four blocks of 624, where drawing every text would take some 670.
+  EXPECT_LE(platform.system_random_calls, 4);
+}
 
 TEST(SystemRandom, TheProcessIdPlaysNoPart) {
   std::string first;

@@ -160,7 +160,7 @@ std::string CheckCodePages(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
     {
-      // Made once: finding a set without a Windows number opens iconv to ask for it.
+      // Made once: each object numbers the sets without a Windows number of its own.
       static const std::vector<PosixCodePages> pages = [] {
         std::vector<PosixCodePages> all;
         for (const Charset& charset : kCharsets) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t kMaxInput = 8192;
 constexpr std::size_t kMaxArguments = 64;
+// Runs asking for more reports than this are not run: the count's rule is checked all the same.
+constexpr std::uint32_t kMostReportsRun = 64;
 const std::string kRefusal = "Exclusion set leaves no characters to choose from\n";
 // The bounds and the default of the length rule, as the help and the notice state them.
 constexpr std::int32_t kShortestLength = 8;
@@ -44,7 +46,24 @@ struct Expected {
   std::string exclusion = kDefaultExclusion;
   std::string inclusion;
   Mode mode = Mode::Default;
+  std::uint32_t count = 1;
+  bool json = false;
+  // --help or --version: their texts and exit code 0.
+  bool help_or_version = false;
+  // The line on standard error of a refused count.
+  std::string count_refusal;
 };
+
+// -n:N takes a whole number from 1 to 100,000,000 in decimal digits and nothing else.
+std::optional<std::uint32_t> ReferenceCount(const std::string& text) {
+  if (text.empty() || text.size() > 9 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  const unsigned long value = std::stoul(text);
+  if (value < 1 || value > 100000000) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
 
 std::string Upper(std::string text) {
   for (char& c : text) {
@@ -91,6 +110,10 @@ Expected Predict(const std::vector<std::string>& args) {
   do {
     const std::string up = Upper(arg(index));
     const std::string prefix = up.substr(0, 3);
+    if (up == "--HELP" || up == "--VERSION") {
+      e.help_or_version = true;
+      return e;
+    }
     if (up == "-INFO" || up == "--INFO" || OneOf(prefix, {"-?", "-H", "/?", "/H"}) ||
         OneOf(prefix, {"-??", "-H2", "/??", "/H2"})) {
       e.exit_code = 99;
@@ -133,6 +156,18 @@ Expected Predict(const std::vector<std::string>& args) {
       e.verbose = true;
     } else if (OneOf(prefix, {"-Q", "/Q"})) {
       e.header = false;
+    } else if (OneOf(prefix, {"-N:", "/N:"})) {
+      // The value as typed: the option reads the digits whatever their case.
+      const std::string given = arg(index).substr(3);
+      if (const std::optional<std::uint32_t> value = ReferenceCount(given)) {
+        e.count = *value;
+      } else {
+        e.exit_code = 2;
+        e.count_refusal = "Count \"" + given + "\" is not a whole number from 1 to 100000000\n";
+        return e;
+      }
+    } else if (OneOf(prefix, {"-J", "/J"})) {
+      e.json = true;
     } else if (!OneOf(prefix, {"-D", "/D", "-L", "/L", "-R", "/R"})) {
       ++index;
       continue;  // not an option: changes nothing
@@ -168,8 +203,8 @@ std::vector<std::string> Lines(const std::string& text) {
 const std::set<std::string>& HelpAndBannerLines() {
   static const std::set<std::string> lines = [] {
     std::set<std::string> all;
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"-h"}, {"-d", "-h"}, {"-h2"}, {"-info"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-h"}, {"-d", "-h"}, {"-h2"}, {"-info"}, {"--help"}, {"--version"}}) {
       testing::FakePlatform platform(args);
       RunKeyloom(platform);
       for (const std::string& line : Lines(platform.Out())) all.insert(line);
@@ -327,6 +362,7 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
   const std::set<std::string>& help_lines = HelpAndBannerLines();
   const std::string& banner_first_line = BannerFirstLine();
   const Expected e = Predict(args);
+  if (e.exit_code == 0 && e.count > kMostReportsRun) return {};
 
   testing::FakePlatform platform(args, pid);
   int exit_code = -1;
@@ -350,10 +386,15 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
   if (out.empty() ? exit_code != 0 : out.back() != '\n') {
     return out.empty() ? "no help printed" : "standard output does not end with a line end";
   }
-  if (err != (e.refused ? kRefusal : std::string())) return "standard error holds \"" + err + "\"";
-
   const std::vector<std::string> lines = Lines(out);
-  if (exit_code == 2 || exit_code == 99) {
+  std::string expected_err = e.refused ? kRefusal : e.count_refusal;
+  // Under -j the length notice goes to standard error.
+  if (e.json && e.exit_code == 0 && !e.length_valid) expected_err = kLengthNotice + "\n\n";
+  if (err != expected_err) {
+    return "standard error holds \"" + err + "\"";
+  }
+
+  if (exit_code == 2 || exit_code == 99 || e.help_or_version) {
     for (const std::string& line : lines) {
       if (help_lines.count(line) == 0)
         return "a line that is no help or banner line: \"" + line + "\"";
@@ -361,6 +402,23 @@ std::string CheckInvocation(const std::uint8_t* data, std::size_t size) {
     return {};
   }
 
+  if (e.json) {
+    if (lines.size() != e.count) return "a JSON line count that is not the count of reports";
+    for (const std::string& line : lines) {
+      if (line.rfind(
+              "{\"length\":" + std::to_string(e.length) + ",\"algorithm\":\"" + e.hash_name + "\",",
+              0) != 0 ||
+          line.back() != '}') {
+        return "a JSON line that is no report object: \"" + line + "\"";
+      }
+      if (std::any_of(line.begin(), line.end(),
+                      [](char c) { return static_cast<unsigned char>(c) > 126 || c < 32; })) {
+        return "a JSON line that is not printable ASCII";
+      }
+    }
+    return {};
+  }
+  if (std::count(lines.begin(), lines.end(), kLengthNotice) > 1) return "the notice twice";
   const bool notice = std::find(lines.begin(), lines.end(), kLengthNotice) != lines.end();
   if (notice == e.length_valid)
     return notice ? "a length notice for a valid length" : "no length notice";

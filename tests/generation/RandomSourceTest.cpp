@@ -78,6 +78,10 @@ TEST_P(RegenerationPath, MatchesThePortablePath) {
     ASSERT_EQ(a, b) << "round " << round;
     ASSERT_EQ(words_a, words_b) << "round " << round;
   }
+  // The twist alone, for skipped blocks, leaves the same state as the full regeneration.
+  TwistOnPath(GetParam())(b.data());
+  portable(a.data(), words_a.data());
+  EXPECT_EQ(a, b);
 }
 
 std::vector<std::size_t> AcceleratedRegenerations() {
@@ -154,6 +158,25 @@ TEST(RandomSource, AFailingSourceDrawsNothingInstead) {
   const ScopedWordSource scope(source, &failing);
   EXPECT_THROW(source.NextRandomWord(), std::runtime_error);
   EXPECT_THROW(source.PendingWords(), std::runtime_error);
+}
+
+// Skipping words leaves the source where drawing them would, whether the skip starts in a block
+// or at its end, covers whole blocks (twisted only) or ends inside one, or comes first.
+TEST(RandomSource, SkippedWordsAreConsumedAsIfDrawn) {
+  for (std::size_t drawn_first : {0u, 1u, 623u, 624u, 700u}) {
+    for (std::size_t skipped : {0u, 1u, 623u, 624u, 625u, 1248u, 4096u, 5000u}) {
+      RandomSource source;
+      source.SeedRandom(2024);
+      std::mt19937 reference(2024);
+      for (std::size_t i = 0; i < drawn_first; ++i) ASSERT_EQ(source.NextRandomWord(), reference());
+      source.SkipWords(skipped);
+      reference.discard(skipped);
+      for (int i = 0; i < 1300; ++i) {
+        ASSERT_EQ(source.NextRandomWord(), reference())
+            << "drawn " << drawn_first << ", skipped " << skipped << ", word " << i;
+      }
+    }
+  }
 }
 
 TEST(RandomSource, PublishedWordsForSeed5489) {

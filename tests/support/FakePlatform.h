@@ -48,6 +48,7 @@ class FakePlatform final : public Platform {
   int ArgumentCount() const override { return static_cast<int>(args.size()); }
   ByteString Argument(int index) const override;
   std::uint32_t ProcessId() const override { return pid; }
+  std::uint64_t ProcessIdCount() const override { return process_id_count; }
   void ReadSystemRandom(std::span<std::byte> bytes) override;
   TextWriter& StandardOutput() override { return out_; }
   TextWriter& StandardError() override { return err_; }
@@ -69,6 +70,8 @@ class FakePlatform final : public Platform {
 
   std::vector<std::string> args;
   std::uint32_t pid;
+  // What the system reports as the number of process ids: 2^22, as Linux at most.
+  std::uint64_t process_id_count = std::uint64_t{1} << 22;
   std::string own_path = "/opt/keyloom/bin/keyloom";
   // Paths FileExists accepts; by default only own_path. Set `use_real_files` to ask the
   // file system instead.

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/platform/posix/RefusingOpener.h"
 
 namespace keyloom {
 namespace {
@@ -93,17 +96,94 @@ TEST(LocaleNames, SayWhatTheyCanWithoutLoadingTheLocale) {
   }
 }
 
+TEST(LocaleNames, NameTheSetTheyAskForAsTheCLibraryReadsThem) {
+  const std::string aliases = ::testing::TempDir() + "locale.alias";
+  std::FILE* file = std::fopen(aliases.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("# japanese ja_JP.SJIS\n\n  japanese\tja_JP.eucJP\nja_JP ja_JP.eucJP\nkorean\n", file);
+  std::fclose(file);
+  struct Case {
+    const char* name;
+    const char* charset;
+  };
+  const Case cases[] = {
+      {"ja_JP.eucjp", "eucjp"},
+      {"de_DE.ISO-8859-15@euro", "ISO-8859-15"},
+      {"xx_YY.FOO", "FOO"},
+      {"de_DE", ""},
+      {"de_DE@euro", ""},
+      {"C", ""},
+      {"../de_DE.ISO-8859-1/x", ""},
+      // Aliases, compared without regard to case; a comment and an alias without a value
+      // define nothing.
+      {"Japanese", "eucJP"},
+      {"ja_JP", "eucJP"},
+      {"korean", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CharsetOfLocaleName(c.name, aliases.c_str()), c.charset) << c.name;
+  }
+  EXPECT_EQ(CharsetOfLocaleName("ja_JP", "/nonexistent/locale.alias"), "");
+  std::remove(aliases.c_str());
+}
+
+bool Installed(const char* locale) {
+  const locale_t available = ::newlocale(LC_ALL_MASK, locale, locale_t{});
+  if (available == locale_t{}) return false;
+  ::freelocale(available);
+  return true;
+}
+
+// The set a locale asks for holds whether or not the locale can be loaded, and when its
+// conversion cannot be opened, its text is written by the rule for that and never as UTF-8.
+// Needs the locales of Debian's locales-all.
+TEST(ConsoleCodePages, FollowTheSetALocaleAsksForEvenWithoutItsConversion) {
+  struct Case {
+    const char* locale;
+    const char* conversion;  // nullptr: UTF-8
+  };
+  const Case cases[] = {
+      // Installed: the set comes from the locale.
+      {"ja_JP.eucjp", "EUC-JP"},
+      {"zh_CN", "GB2312"},
+      {"zh_CN.gb18030", "GB18030"},
+      {"hy_AM.armscii8", "ARMSCII-8"},
+      // Not installed: the set comes from the name.
+      {"xx_YY.eucjp", "EUC-JP"},
+      {"xx_YY.GB18030", "GB18030"},
+      {"xx_YY.FOO-9", "FOO-9"},
+      {"xx_YY.utf8", nullptr},
+      {"xx_YY", nullptr},
+  };
+  for (const char* needed : {"ja_JP.eucjp", "zh_CN", "zh_CN.gb18030", "hy_AM.armscii8"}) {
+    ASSERT_TRUE(Installed(needed))
+        << "locale " << needed << " is not installed (Debian: locales-all)";
+  }
+  const char* saved = ::setlocale(LC_CTYPE, nullptr);
+  const std::string restore = saved != nullptr ? saved : "C";
+  for (const Case& c : cases) {
+    const PosixCodePages pages = ReadConsoleCodePages(c.locale, testing::RefuseEveryConversion);
+    const CodePage page = pages.AnsiCodePage();
+    if (c.conversion == nullptr) {
+      EXPECT_EQ(page, kUtf8CodePage) << c.locale;
+      continue;
+    }
+    ASSERT_NE(pages.ConversionName(page), nullptr) << c.locale;
+    EXPECT_STREQ(pages.ConversionName(page), c.conversion) << c.locale;
+    EXPECT_EQ(pages.Encode(u"Copyright \u00A9 2026", page), "Copyright ? 2026") << c.locale;
+    ::setlocale(LC_CTYPE, restore.c_str());
+  }
+}
+
 // Needs the locales of Debian's locales-all.
 TEST(LocaleMonthNames, ComeFromTheLocaleInItsOwnCharacterSet) {
   for (const char* needed : {"fr_FR.UTF-8", "fr_FR.ISO-8859-1"}) {
-    const locale_t available = ::newlocale(LC_ALL_MASK, needed, locale_t{});
-    if (available == locale_t{} && testing::UnderEmulation()) {
+    if (!Installed(needed) && testing::UnderEmulation()) {
       GTEST_SKIP() << "under emulation the C library reads the build machine's compiled "
                       "locales, which a processor of the other byte order cannot use";
     }
-    ASSERT_NE(available, locale_t{})
+    ASSERT_TRUE(Installed(needed))
         << "locale " << needed << " is not installed (Debian: locales-all)";
-    ::freelocale(available);
   }
   const char* saved = ::setlocale(LC_TIME, nullptr);
   const std::string restore = saved != nullptr ? saved : "C";
