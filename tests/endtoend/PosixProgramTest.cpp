@@ -309,6 +309,8 @@ TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
 // Bytes that begin no character of GB2312, GBK's pairs beyond it among them, are single
 // choices: each stands alone in the password and counts as U+FFFD in its hash.
 TEST(PosixProgram, BytesOutsideGb2312AreSingleChoices) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   if (!LocaleInstalled("zh_CN")) FAIL() << "locale zh_CN is not installed (Debian: locales-all)";
   for (const std::string set : {"\x81\x40", "\x80\x81\x82"}) {
     const ChildResult run = RunChild(KeyloomBinaryPath(), {"400", "-q", "-c", "-u", set},
@@ -366,6 +368,8 @@ std::vector<std::pair<std::string, std::string>> InstalledLocales() {
 // line that says so; a locale's name that spells its set otherwise than the locale does
 // (ja_JP.eucjp for EUC-JP) then cannot be loaded, and still counts.
 TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   const std::string unshare = "/usr/bin/unshare";
   if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
   const std::vector<std::string> folders = ConversionModuleFolders();
@@ -392,7 +396,7 @@ TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
   script +=
       "set +e\nfor l; do\n"
       "  LC_ALL=$l " +
-      Quoted(KeyloomBinaryPath()) + " 12 >" + run_folder + "/out 2>" + run_folder +
+      QuotedProgramCommand() + " 12 >" + run_folder + "/out 2>" + run_folder +
       "/err\n"
       "  rc=$?\n"
       "  printf '%s|%s|%s|%s\\n' \"$l\" $rc \"$(sed -n 2p " +

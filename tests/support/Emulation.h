@@ -7,6 +7,7 @@
 
 #ifndef _WIN32
 #include <iconv.h>
+#include <locale.h>
 #endif
 
 namespace keyloom::testing {
@@ -35,6 +36,23 @@ inline std::string WhyNoConversionUnderEmulation() {
   return "";
 }
 
+// Why a test of the installed locales cannot run here, or nothing. The C library reads the
+// build machine's compiled locales, which a processor of the other byte order (s390x) cannot
+// use; again only under emulation is that a reason to skip.
+inline std::string WhyNoLocalesUnderEmulation() {
+#ifndef _WIN32
+  if (UnderEmulation()) {
+    const locale_t locale = ::newlocale(LC_ALL_MASK, "fr_FR.UTF-8", locale_t{});
+    if (locale == locale_t{}) {
+      return "under emulation the C library cannot use the build machine's compiled locales "
+             "(they are of the other byte order)";
+    }
+    ::freelocale(locale);
+  }
+#endif
+  return "";
+}
+
 }  // namespace keyloom::testing
 
 // Skips the calling test, with the reason, where WhyNoConversionUnderEmulation gives one.
@@ -42,4 +60,11 @@ inline std::string WhyNoConversionUnderEmulation() {
   do {                                                                                   \
     const std::string why_skipped = ::keyloom::testing::WhyNoConversionUnderEmulation(); \
     if (!why_skipped.empty()) GTEST_SKIP() << why_skipped;                               \
+  } while (false)
+
+// Skips the calling test, with the reason, where WhyNoLocalesUnderEmulation gives one.
+#define KEYLOOM_SKIP_WITHOUT_LOCALES()                                                \
+  do {                                                                                \
+    const std::string why_skipped = ::keyloom::testing::WhyNoLocalesUnderEmulation(); \
+    if (!why_skipped.empty()) GTEST_SKIP() << why_skipped;                            \
   } while (false)

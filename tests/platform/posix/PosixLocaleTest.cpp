@@ -138,6 +138,7 @@ bool Installed(const char* locale) {
 // conversion cannot be opened, its text is written by the rule for that and never as UTF-8.
 // Needs the locales of Debian's locales-all.
 TEST(ConsoleCodePages, FollowTheSetALocaleAsksForEvenWithoutItsConversion) {
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   struct Case {
     const char* locale;
     const char* conversion;  // nullptr: UTF-8
@@ -177,11 +178,8 @@ TEST(ConsoleCodePages, FollowTheSetALocaleAsksForEvenWithoutItsConversion) {
 
 // Needs the locales of Debian's locales-all.
 TEST(LocaleMonthNames, ComeFromTheLocaleInItsOwnCharacterSet) {
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   for (const char* needed : {"fr_FR.UTF-8", "fr_FR.ISO-8859-1"}) {
-    if (!Installed(needed) && testing::UnderEmulation()) {
-      GTEST_SKIP() << "under emulation the C library reads the build machine's compiled "
-                      "locales, which a processor of the other byte order cannot use";
-    }
     ASSERT_TRUE(Installed(needed))
         << "locale " << needed << " is not installed (Debian: locales-all)";
   }
