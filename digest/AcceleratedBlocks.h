@@ -26,4 +26,14 @@ void Sha512BlocksAvx2(std::uint64_t* state, const std::uint8_t* blocks, std::siz
 void Sha512BlocksAvx512(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
 #endif
 
+#if defined(KEYLOOM_ARM64_PATHS)
+// The ARMv8.0 Cryptographic Extension (SHA1C, SHA256H and their kin).
+void Sha1BlocksArmv8(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count);
+void Sha256BlocksArmv8(std::uint32_t* state, const std::uint8_t* blocks, std::size_t count);
+// The ARMv8.2 SHA-512 instructions (SHA512H, SHA512H2, SHA512SU0, SHA512SU1).
+void Sha512BlocksArmv8(std::uint64_t* state, const std::uint8_t* blocks, std::size_t count);
+// The ARMv8.2 SHA-3 instructions (EOR3, RAX1, XAR, BCAX).
+void KeccakF1600Armv8(std::uint64_t* lanes);
+#endif
+
 }  // namespace keyloom::digest_detail

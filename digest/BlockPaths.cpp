@@ -25,6 +25,19 @@ bool RunsAvx512Bmi() {
   return CpuFeatures().Avx512F && CpuFeatures().Avx512VL && RunsAvx2Bmi();
 }
 
+// Every processor with the Cryptographic Extension has both; each is asked all the same.
+bool RunsArmSha1Sha2() {
+  return CpuFeatures().ArmSha1 && CpuFeatures().ArmSha2;
+}
+
+bool RunsArmSha512() {
+  return CpuFeatures().ArmSha512;
+}
+
+bool RunsArmSha3() {
+  return CpuFeatures().ArmSha3;
+}
+
 std::size_t FastestPath(std::span<const THashPath> paths) {
   std::size_t fastest = 0;
   for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -16,6 +16,11 @@
 #define KEYLOOM_X86_64_PATHS 1
 #endif
 #endif
+// On 64-bit ARM: SHA-1 and SHA-256 with the ARMv8.0 Cryptographic Extension, SHA-512 and
+// Keccak with the ARMv8.2 SHA-512 and SHA-3 instructions.
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__aarch64__)
+#define KEYLOOM_ARM64_PATHS 1
+#endif
 
 namespace keyloom {
 
@@ -37,12 +42,18 @@ bool RunsShaExtensions();
 bool RunsBmi();
 bool RunsAvx2Bmi();
 bool RunsAvx512Bmi();
+bool RunsArmSha1Sha2();
+bool RunsArmSha512();
+bool RunsArmSha3();
 
 // Each list runs from the portable path to the fastest.
 inline constexpr THashPath kPortableOnly[] = {{"portable", &RunsAnywhere}};
 #if defined(KEYLOOM_X86_PATHS)
 inline constexpr THashPath kShaExtensionPaths[] = {{"portable", &RunsAnywhere},
                                                    {"SHA-NI", &RunsShaExtensions}};
+#elif defined(KEYLOOM_ARM64_PATHS)
+inline constexpr THashPath kShaExtensionPaths[] = {{"portable", &RunsAnywhere},
+                                                   {"ARMv8-SHA", &RunsArmSha1Sha2}};
 #else
 inline constexpr std::span<const THashPath> kShaExtensionPaths = kPortableOnly;
 #endif
@@ -52,6 +63,11 @@ inline constexpr THashPath kSha512Paths[] = {{"portable", &RunsAnywhere},
                                              {"AVX2+BMI2", &RunsAvx2Bmi},
                                              {"AVX-512VL+BMI2", &RunsAvx512Bmi}};
 inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere}, {"BMI2", &RunsBmi}};
+#elif defined(KEYLOOM_ARM64_PATHS)
+inline constexpr THashPath kSha512Paths[] = {{"portable", &RunsAnywhere},
+                                             {"ARMv8.2-SHA512", &RunsArmSha512}};
+inline constexpr THashPath kKeccakPaths[] = {{"portable", &RunsAnywhere},
+                                             {"ARMv8.2-SHA3", &RunsArmSha3}};
 #else
 inline constexpr std::span<const THashPath> kSha512Paths = kPortableOnly;
 inline constexpr std::span<const THashPath> kKeccakPaths = kPortableOnly;

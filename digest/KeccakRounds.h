@@ -18,17 +18,36 @@ inline constexpr std::uint64_t kRoundConstants[24] = {
     0x8000000000008002ULL, 0x8000000000000080ULL, 0x000000000000800AULL, 0x800000008000000AULL,
     0x8000000080008081ULL, 0x8000000000008080ULL, 0x0000000080000001ULL, 0x8000000080008008ULL};
 
-// The 25 lanes of the Keccak state, lane (x, y) of FIPS 202 named by its index x + 5 * y.
-struct TKeccakLanes {
-  std::uint64_t l00, l01, l02, l03, l04, l05, l06, l07, l08, l09, l10, l11, l12, l13, l14, l15, l16,
-      l17, l18, l19, l20, l21, l22, l23, l24;
+// The 25 lanes of the Keccak state, lane (x, y) of FIPS 202 named by its index x + 5 * y, each
+// a 64-bit word or, on a path for vector instructions, the register that holds one.
+template <typename Lane>
+struct TKeccakLanesOf {
+  Lane l00, l01, l02, l03, l04, l05, l06, l07, l08, l09, l10, l11, l12, l13, l14, l15, l16, l17,
+      l18, l19, l20, l21, l22, l23, l24;
+};
+using TKeccakLanes = TKeccakLanesOf<std::uint64_t>;
+
+// The two steps of a round that some processors do in one instruction each, for a lane type:
+// theta's D[x] = C[x-1] ^ ROTL^1(C[x+1]) (Rax1), and theta's D added to a lane with rho's
+// rotation after it (XorRotl). A path for other instructions specializes this for its own.
+template <typename Lane>
+struct TKeccakSteps;
+
+template <>
+struct TKeccakSteps<std::uint64_t> {
+  static KEYLOOM_FORCE_INLINE std::uint64_t Rax1(std::uint64_t c_left, std::uint64_t c_right) {
+    return c_left ^ std::rotl(c_right, 1);
+  }
+  template <int n>
+  static KEYLOOM_FORCE_INLINE std::uint64_t XorRotl(std::uint64_t lane, std::uint64_t d) {
+    return std::rotl(lane ^ d, n);
+  }
 };
 
 // Chi on one plane, FIPS 202, section 3.2.4: b[x] ^ (~b[x+1] & b[x+2]), one and-not each.
-KEYLOOM_FORCE_INLINE void ChiPlane(std::uint64_t b0, std::uint64_t b1, std::uint64_t b2,
-                                   std::uint64_t b3, std::uint64_t b4, std::uint64_t& e0,
-                                   std::uint64_t& e1, std::uint64_t& e2, std::uint64_t& e3,
-                                   std::uint64_t& e4) {
+template <typename Lane>
+KEYLOOM_FORCE_INLINE void ChiPlane(Lane b0, Lane b1, Lane b2, Lane b3, Lane b4, Lane& e0, Lane& e1,
+                                   Lane& e2, Lane& e3, Lane& e4) {
   e0 = b0 ^ (~b1 & b2);
   e1 = b1 ^ (~b2 & b3);
   e2 = b2 ^ (~b3 & b4);
@@ -45,24 +64,26 @@ KEYLOOM_FORCE_INLINE void ChiPlane(std::uint64_t b0, std::uint64_t b1, std::uint
 // and a fifth lane rather than as one chain: with GCC the permutation's speed then hardly
 // depends on where the linker puts it (0.96 to 1.01 of OpenSSL's generic code on x86-64 over
 // four 16-byte offsets, against 0.90 to 1.00 for the chain).
-template <bool complemented>
-KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, std::uint64_t rc) {
+template <bool complemented, typename Lane = std::uint64_t>
+KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanesOf<Lane>& a, TKeccakLanesOf<Lane>& e,
+                                      std::uint64_t rc) {
+  using S = TKeccakSteps<Lane>;
   // clang-format off
-  const std::uint64_t c0 = (a.l00 ^ a.l05) ^ (a.l10 ^ a.l15) ^ a.l20;
-  const std::uint64_t c1 = (a.l01 ^ a.l06) ^ (a.l11 ^ a.l16) ^ a.l21;
-  const std::uint64_t c2 = (a.l02 ^ a.l07) ^ (a.l12 ^ a.l17) ^ a.l22;
-  const std::uint64_t c3 = (a.l03 ^ a.l08) ^ (a.l13 ^ a.l18) ^ a.l23;
-  const std::uint64_t c4 = (a.l04 ^ a.l09) ^ (a.l14 ^ a.l19) ^ a.l24;
-  const std::uint64_t d0 = c4 ^ std::rotl(c1, 1);
-  const std::uint64_t d1 = c0 ^ std::rotl(c2, 1);
-  const std::uint64_t d2 = c1 ^ std::rotl(c3, 1);
-  const std::uint64_t d3 = c2 ^ std::rotl(c4, 1);
-  const std::uint64_t d4 = c3 ^ std::rotl(c0, 1);
-  std::uint64_t b0 = a.l00 ^ d0;
-  std::uint64_t b1 = std::rotl(a.l06 ^ d1, 44);
-  std::uint64_t b2 = std::rotl(a.l12 ^ d2, 43);
-  std::uint64_t b3 = std::rotl(a.l18 ^ d3, 21);
-  std::uint64_t b4 = std::rotl(a.l24 ^ d4, 14);
+  const Lane c0 = (a.l00 ^ a.l05) ^ (a.l10 ^ a.l15) ^ a.l20;
+  const Lane c1 = (a.l01 ^ a.l06) ^ (a.l11 ^ a.l16) ^ a.l21;
+  const Lane c2 = (a.l02 ^ a.l07) ^ (a.l12 ^ a.l17) ^ a.l22;
+  const Lane c3 = (a.l03 ^ a.l08) ^ (a.l13 ^ a.l18) ^ a.l23;
+  const Lane c4 = (a.l04 ^ a.l09) ^ (a.l14 ^ a.l19) ^ a.l24;
+  const Lane d0 = S::Rax1(c4, c1);
+  const Lane d1 = S::Rax1(c0, c2);
+  const Lane d2 = S::Rax1(c1, c3);
+  const Lane d3 = S::Rax1(c2, c4);
+  const Lane d4 = S::Rax1(c3, c0);
+  Lane b0 = a.l00 ^ d0;
+  Lane b1 = S::template XorRotl<44>(a.l06, d1);
+  Lane b2 = S::template XorRotl<43>(a.l12, d2);
+  Lane b3 = S::template XorRotl<21>(a.l18, d3);
+  Lane b4 = S::template XorRotl<14>(a.l24, d4);
   if constexpr (complemented) {
     e.l00 = b0 ^ (b1 | b2);
     e.l01 = b1 ^ (~b2 | b3);
@@ -72,11 +93,11 @@ KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, st
   } else {
     ChiPlane(b0, b1, b2, b3, b4, e.l00, e.l01, e.l02, e.l03, e.l04);
   }
-  b0 = std::rotl(a.l03 ^ d3, 28);
-  b1 = std::rotl(a.l09 ^ d4, 20);
-  b2 = std::rotl(a.l10 ^ d0, 3);
-  b3 = std::rotl(a.l16 ^ d1, 45);
-  b4 = std::rotl(a.l22 ^ d2, 61);
+  b0 = S::template XorRotl<28>(a.l03, d3);
+  b1 = S::template XorRotl<20>(a.l09, d4);
+  b2 = S::template XorRotl<3>(a.l10, d0);
+  b3 = S::template XorRotl<45>(a.l16, d1);
+  b4 = S::template XorRotl<61>(a.l22, d2);
   if constexpr (complemented) {
     e.l05 = b0 ^ (b1 | b2);
     e.l06 = b1 ^ (b2 & b3);
@@ -86,11 +107,11 @@ KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, st
   } else {
     ChiPlane(b0, b1, b2, b3, b4, e.l05, e.l06, e.l07, e.l08, e.l09);
   }
-  b0 = std::rotl(a.l01 ^ d1, 1);
-  b1 = std::rotl(a.l07 ^ d2, 6);
-  b2 = std::rotl(a.l13 ^ d3, 25);
-  b3 = std::rotl(a.l19 ^ d4, 8);
-  b4 = std::rotl(a.l20 ^ d0, 18);
+  b0 = S::template XorRotl<1>(a.l01, d1);
+  b1 = S::template XorRotl<6>(a.l07, d2);
+  b2 = S::template XorRotl<25>(a.l13, d3);
+  b3 = S::template XorRotl<8>(a.l19, d4);
+  b4 = S::template XorRotl<18>(a.l20, d0);
   if constexpr (complemented) {
     e.l10 = b0 ^ (b1 | b2);
     e.l11 = b1 ^ (b2 & b3);
@@ -100,11 +121,11 @@ KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, st
   } else {
     ChiPlane(b0, b1, b2, b3, b4, e.l10, e.l11, e.l12, e.l13, e.l14);
   }
-  b0 = std::rotl(a.l04 ^ d4, 27);
-  b1 = std::rotl(a.l05 ^ d0, 36);
-  b2 = std::rotl(a.l11 ^ d1, 10);
-  b3 = std::rotl(a.l17 ^ d2, 15);
-  b4 = std::rotl(a.l23 ^ d3, 56);
+  b0 = S::template XorRotl<27>(a.l04, d4);
+  b1 = S::template XorRotl<36>(a.l05, d0);
+  b2 = S::template XorRotl<10>(a.l11, d1);
+  b3 = S::template XorRotl<15>(a.l17, d2);
+  b4 = S::template XorRotl<56>(a.l23, d3);
   if constexpr (complemented) {
     e.l15 = b0 ^ (b1 & b2);
     e.l16 = b1 ^ (b2 | b3);
@@ -114,11 +135,11 @@ KEYLOOM_FORCE_INLINE void KeccakRound(const TKeccakLanes& a, TKeccakLanes& e, st
   } else {
     ChiPlane(b0, b1, b2, b3, b4, e.l15, e.l16, e.l17, e.l18, e.l19);
   }
-  b0 = std::rotl(a.l02 ^ d2, 62);
-  b1 = std::rotl(a.l08 ^ d3, 55);
-  b2 = std::rotl(a.l14 ^ d4, 39);
-  b3 = std::rotl(a.l15 ^ d0, 41);
-  b4 = std::rotl(a.l21 ^ d1, 2);
+  b0 = S::template XorRotl<62>(a.l02, d2);
+  b1 = S::template XorRotl<55>(a.l08, d3);
+  b2 = S::template XorRotl<39>(a.l14, d4);
+  b3 = S::template XorRotl<41>(a.l15, d0);
+  b4 = S::template XorRotl<2>(a.l21, d1);
   if constexpr (complemented) {
     e.l20 = b0 ^ (~b1 & b2);
     e.l21 = ~b1 ^ (b2 | b3);

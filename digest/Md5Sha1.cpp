@@ -405,6 +405,8 @@ constexpr digest_detail::TBlocks32 kSha1Blocks[] = {
     &Sha1Blocks,
 #if defined(KEYLOOM_X86_PATHS)
     &digest_detail::Sha1BlocksShaNi,
+#elif defined(KEYLOOM_ARM64_PATHS)
+    &digest_detail::Sha1BlocksArmv8,
 #endif
 };
 static_assert(std::size(kSha1Blocks) == std::size(digest_detail::kShaExtensionPaths));

@@ -32,6 +32,8 @@ constexpr TBlocks32 kSha256Blocks[] = {
     &Sha256Portable,
 #if defined(KEYLOOM_X86_PATHS)
     &digest_detail::Sha256BlocksShaNi,
+#elif defined(KEYLOOM_ARM64_PATHS)
+    &digest_detail::Sha256BlocksArmv8,
 #endif
 };
 static_assert(std::size(kSha256Blocks) == std::size(digest_detail::kShaExtensionPaths));
@@ -42,6 +44,8 @@ constexpr TBlocks64 kSha512Blocks[] = {
     &digest_detail::Sha512BlocksBmi2,
     &digest_detail::Sha512BlocksAvx2,
     &digest_detail::Sha512BlocksAvx512,
+#elif defined(KEYLOOM_ARM64_PATHS)
+    &digest_detail::Sha512BlocksArmv8,
 #endif
 };
 static_assert(std::size(kSha512Blocks) == std::size(digest_detail::kSha512Paths));

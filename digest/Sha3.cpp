@@ -20,6 +20,8 @@ constexpr digest_detail::TPermutation kPermutations[] = {
     &KeccakF1600Portable,
 #if defined(KEYLOOM_X86_64_PATHS)
     &digest_detail::KeccakF1600Bmi2,
+#elif defined(KEYLOOM_ARM64_PATHS)
+    &digest_detail::KeccakF1600Armv8,
 #endif
 };
 static_assert(std::size(kPermutations) == std::size(digest_detail::kKeccakPaths));

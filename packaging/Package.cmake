@@ -107,4 +107,13 @@ set(CPACK_INSTALL_PREFIX /usr)
 # taken from the sources when the environment has none.
 set(CPACK_KEYLOOM_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/SourceDateEpoch.cmake)
+# A package for another architecture (the Linux cross toolchains name it) takes its
+# dependency from packaging/debian/CrossDepends.cmake instead of dpkg-shlibdeps.
+if(CMAKE_CROSSCOMPILING AND KEYLOOM_DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KEYLOOM_DEBIAN_ARCH})
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_KEYLOOM_OBJDUMP ${CMAKE_OBJDUMP})
+  set(CPACK_KEYLOOM_PROGRAM ${CMAKE_BINARY_DIR}/keyloom)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/debian/CrossDepends.cmake)
+endif()
 include(CPack)

@@ -13,6 +13,12 @@ struct TCpuFeatures {
   bool Avx2 = false;
   bool Avx512F = false;
   bool Avx512VL = false;
+  // 64-bit ARM (ARMv8): the Cryptographic Extension's SHA-1 and SHA-256 instructions, and
+  // the ARMv8.2 SHA-512 and SHA-3 instructions.
+  bool ArmSha1 = false;
+  bool ArmSha2 = false;
+  bool ArmSha512 = false;
+  bool ArmSha3 = false;
 };
 
 // Read on first use and kept; costs nothing until a digest engine asks.

@@ -14,6 +14,14 @@
 #define KEYLOOM_HAS_LIBC_CPU_FEATURES 1
 #endif
 
+// On 64-bit ARM the kernel hands each process the features it enables as the bits of
+// AT_HWCAP (Linux, Documentation/arch/arm64/elf_hwcaps.rst).
+#if defined(__aarch64__) && defined(__linux__)
+#include <asm/hwcap.h>
+#include <sys/auxv.h>
+#define KEYLOOM_HAS_ARM64_HWCAP 1
+#endif
+
 namespace keyloom {
 
 TCpuFeatures ReadCpuFeatures() {
@@ -27,6 +35,13 @@ TCpuFeatures ReadCpuFeatures() {
   features.Avx2 = CPU_FEATURE_ACTIVE(AVX2);
   features.Avx512F = CPU_FEATURE_ACTIVE(AVX512F);
   features.Avx512VL = CPU_FEATURE_ACTIVE(AVX512VL);
+#endif
+#if defined(KEYLOOM_HAS_ARM64_HWCAP)
+  const unsigned long hwcap = ::getauxval(AT_HWCAP);
+  features.ArmSha1 = (hwcap & HWCAP_SHA1) != 0;
+  features.ArmSha2 = (hwcap & HWCAP_SHA2) != 0;
+  features.ArmSha512 = (hwcap & HWCAP_SHA512) != 0;
+  features.ArmSha3 = (hwcap & HWCAP_SHA3) != 0;
 #endif
   return features;
 }

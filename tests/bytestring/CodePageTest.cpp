@@ -5,6 +5,7 @@
 
 #include "bytestring/ByteString.h"
 #include "bytestring/Utf8.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/TestCodePages.h"
 
 namespace keyloom {
@@ -41,6 +42,7 @@ TEST(Utf8, EncodesAndReplacesUnpairedSurrogates) {
 }
 
 TEST(ByteStringAppend, ConvertsBetweenCodePages) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   const testing::UsingCodePage code_page(1252);
   ByteString ansi(std::string("x"), kAnsiCodePage);
   ansi.Append(ByteString(std::string("\xE9"), kUtf8CodePage));          // lone byte: U+FFFD
@@ -59,6 +61,7 @@ TEST(ByteStringAppend, KeepsBytesWhenBothTagsMeanUtf8) {
 }
 
 TEST(SplitCharacters, CutsTextIntoWholeCharactersOfItsPage) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     CodePage page;
     std::string bytes;

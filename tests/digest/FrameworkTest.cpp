@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -290,11 +291,14 @@ TEST(Converters, ByteOrderCopiesAgreeAlignedOrNot) {
   EXPECT_EQ(THashBytes(out, out + 8), (THashBytes{4, 3, 2, 1, 0xD0, 0xC0, 0xB0, 0xA0}));
 
   // A count that is not whole words takes the byte-by-byte path: the word's three bytes
-  // of lowest address (on this little-endian host its low-order bytes) land where big-endian
-  // order puts them, position 0 (its most significant byte) stays untouched.
+  // of lowest address (on a little-endian host its low-order bytes) land where big-endian
+  // order puts them, position 0 (its most significant byte) stays untouched. On a big-endian
+  // host the bytes are in that order already and go straight across.
   std::uint8_t partial[4] = {};
   CopyBigEndian32(words32, 0, partial, 0, 3);
-  EXPECT_EQ(THashBytes(partial, partial + 4), (THashBytes{0, 2, 3, 4}));
+  EXPECT_EQ(THashBytes(partial, partial + 4), std::endian::native == std::endian::little
+                                                  ? (THashBytes{0, 2, 3, 4})
+                                                  : (THashBytes{1, 2, 3, 0}));
   // An unaligned destination index also goes byte by byte and agrees with the word path.
   std::uint8_t shifted[12] = {};
   CopyBigEndian32(words32, 0, shifted, 4, 8);

@@ -8,6 +8,7 @@
 #include "digest/HashText.h"
 #include "digest/Md5Sha1.h"
 #include "digest/Sha3.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/TestCodePages.h"
 
 namespace keyloom {
@@ -76,6 +77,7 @@ ByteString HashTextOfBytes(const THashBytes& bytes) {
 }
 
 TEST(HashText, TextIsHashedInItsUtf8Form) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   const keyloom::testing::UsingCodePage code_page(1252);
   // e with acute accent, 0xE9 in Windows-1252, is U+00E9: C3 A9 in UTF-8.
   EXPECT_EQ(MakeHashText(ByteString(std::string("\xE9"), kAnsiCodePage), "MD5"),

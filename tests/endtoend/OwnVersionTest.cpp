@@ -65,14 +65,24 @@ std::string MachineOfFile(const std::string& path) {
     unsigned elf, pe;
     const char* tag;
   };
-  // EM_386, EM_X86_64, EM_AARCH64; IMAGE_FILE_MACHINE_I386, _AMD64, _ARM64.
-  const Machine machines[] = {{3, 0x14C, " x86"}, {62, 0x8664, " x64"}, {183, 0xAA64, " ARM64"}};
+  // EM_386, EM_X86_64, EM_AARCH64, EM_ARM, EM_S390; IMAGE_FILE_MACHINE_I386, _AMD64, _ARM64,
+  // _ARMNT (none for s390x).
+  const Machine machines[] = {{3, 0x14C, " x86"},
+                              {62, 0x8664, " x64"},
+                              {183, 0xAA64, " ARM64"},
+                              {40, 0x1C4, " ARM"},
+                              {22, 0, " s390x"}};
   const bool elf = head.compare(0, 4, std::string{'\x7F', 'E', 'L', 'F'}) == 0;
+  // e_machine in the file's byte order (EI_DATA 2: big-endian).
+  const unsigned elf_machine =
+      elf && head.size() > 5 && head[5] == 2 ? (u16(18) >> 8 | (u16(18) & 0xFF) << 8) : u16(18);
   const std::size_t pe = u16(0x3C) | static_cast<std::size_t>(u16(0x3E)) << 16;
   const bool portable = head.compare(0, 2, "MZ") == 0 && pe + 6 <= head.size() &&
                         head.compare(pe, 4, std::string("PE\0\0", 4)) == 0;
   for (const Machine& m : machines) {
-    if ((elf && u16(18) == m.elf) || (portable && u16(pe + 4) == m.pe)) return m.tag;
+    if ((elf && elf_machine == m.elf) || (portable && m.pe != 0 && u16(pe + 4) == m.pe)) {
+      return m.tag;
+    }
   }
   return "";
 }

@@ -22,6 +22,7 @@
 #include "digest/HashText.h"
 #include "platform/posix/PosixCodePages.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/TestPaths.h"
 
 namespace keyloom {
@@ -30,13 +31,33 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::ChildResult;
+using testing::EmulatorCommand;
 using testing::KeyloomBinaryPath;
 using testing::RunChild;
+using testing::UnderEmulation;
 
 std::string Quoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
+}
+
+// The real program's path for a command that another program runs, with the emulator before
+// it under emulation.
+std::vector<std::string> ProgramCommand() {
+  std::vector<std::string> command = EmulatorCommand();
+  command.push_back(KeyloomBinaryPath());
+  return command;
+}
+
+// The same as one word of a shell command.
+std::string QuotedProgramCommand() {
+  std::string text;
+  for (const std::string& word : ProgramCommand()) {
+    if (!text.empty()) text += ' ';
+    text += Quoted(word);
+  }
+  return text;
 }
 
 // `bytes` converted from one set to another by the C library, or nothing when any byte does
@@ -69,8 +90,10 @@ TEST(PosixProgram, UnderOneProcessIdOnlySystemRandomRunsDiffer) {
   const std::string unshare = "/usr/bin/unshare";
   if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
   auto as_process_one = [&](const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--pid", "--fork", KeyloomBinaryPath(), "20", "-q",
-                                     "-c",    "-p"};
+    std::vector<std::string> args = {"--pid", "--fork"};
+    const std::vector<std::string> program = ProgramCommand();
+    args.insert(args.end(), program.begin(), program.end());
+    args.insert(args.end(), {"20", "-q", "-c", "-p"});
     args.insert(args.end(), extra.begin(), extra.end());
     return RunChild(unshare, args);
   };
@@ -90,7 +113,7 @@ TEST(PosixProgram, UnderOneProcessIdOnlySystemRandomRunsDiffer) {
 TEST(PosixProgram, ClosedPipeEndsQuietly) {
   // A reader that goes away early: the default SIGPIPE ends the program without a report.
   const ChildResult shell =
-      RunChild("/bin/sh", {"-c", Quoted(KeyloomBinaryPath()) + " 4096 -f | head -c 1 >/dev/null"});
+      RunChild("/bin/sh", {"-c", QuotedProgramCommand() + " 4096 -f | head -c 1 >/dev/null"});
   EXPECT_EQ(shell.exit_code, 0);
   EXPECT_EQ(shell.err, "") << "nothing on standard error";
 }
@@ -110,6 +133,10 @@ TEST(PosixProgram, ExhaustedMemoryEndsWithTheReportAndWhereItArose) {
 #ifdef KEYLOOM_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
+  if (UnderEmulation()) {
+    GTEST_SKIP() << "the emulator reserves the whole address space of the emulated program "
+                    "for itself, more than any limit here allows";
+  }
   const std::string prlimit = "/usr/bin/prlimit";
   if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
   const auto run_limited = [&](long limit, std::vector<std::string> args) {
@@ -181,6 +208,7 @@ std::string DateIn(const char* locale) {
 
 // Each text reaches the output in the character set of LC_CTYPE, whatever set it came in.
 TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     std::vector<std::string> env;
     const char* locale_needed;
@@ -219,6 +247,7 @@ TEST(PosixProgram, WritesEveryTextInTheConsolesCharacterSet) {
 // A custom password holds whole characters of the locale's set, one to four bytes each, and
 // its printed hash is that of its UTF-8 form.
 TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     const char* locale;
     const char* charset;
@@ -280,6 +309,8 @@ TEST(PosixProgram, CustomPasswordsHoldWholeCharactersOfTheLocalesSet) {
 // Bytes that begin no character of GB2312, GBK's pairs beyond it among them, are single
 // choices: each stands alone in the password and counts as U+FFFD in its hash.
 TEST(PosixProgram, BytesOutsideGb2312AreSingleChoices) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   if (!LocaleInstalled("zh_CN")) FAIL() << "locale zh_CN is not installed (Debian: locales-all)";
   for (const std::string set : {"\x81\x40", "\x80\x81\x82"}) {
     const ChildResult run = RunChild(KeyloomBinaryPath(), {"400", "-q", "-c", "-u", set},
@@ -337,6 +368,8 @@ std::vector<std::pair<std::string, std::string>> InstalledLocales() {
 // line that says so; a locale's name that spells its set otherwise than the locale does
 // (ja_JP.eucjp for EUC-JP) then cannot be loaded, and still counts.
 TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   const std::string unshare = "/usr/bin/unshare";
   if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
   const std::vector<std::string> folders = ConversionModuleFolders();
@@ -363,7 +396,7 @@ TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
   script +=
       "set +e\nfor l; do\n"
       "  LC_ALL=$l " +
-      Quoted(KeyloomBinaryPath()) + " 12 >" + run_folder + "/out 2>" + run_folder +
+      QuotedProgramCommand() + " 12 >" + run_folder + "/out 2>" + run_folder +
       "/err\n"
       "  rc=$?\n"
       "  printf '%s|%s|%s|%s\\n' \"$l\" $rc \"$(sed -n 2p " +
@@ -411,6 +444,9 @@ TEST(PosixProgram, AnUnavailableConversionLosesNoAscii) {
 #ifdef KEYLOOM_UNDER_ASAN
   GTEST_SKIP() << "the sanitizers' run-time checks need descriptors of their own";
 #endif
+  if (UnderEmulation()) {
+    GTEST_SKIP() << "the emulator needs descriptors of its own to load the program";
+  }
   const std::string prlimit = "/usr/bin/prlimit";
   if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "needs prlimit (util-linux)";
   if (!LocaleInstalled("de_DE")) {

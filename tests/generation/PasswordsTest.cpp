@@ -12,6 +12,7 @@
 #include "bytestring/Utf8.h"
 #include "generation/Passwords.h"
 #include "generation/RandomSource.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/Reference.h"
 #include "tests/support/SystemWords.h"
 #include "tests/support/TestCodePages.h"
@@ -137,6 +138,7 @@ TEST_F(PasswordsTest, CustomPoolWithEmptySetHasSeventyTwoEntries) {
 // bytes as it takes, so a password holds whole characters and reads in that page; a byte that
 // begins no character of the page is an entry of its own. One draw per password character.
 TEST_F(PasswordsTest, EachCharacterOfTheInclusionSetIsOneWholeEntry) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Entry {
     std::string bytes;  // in the case's page
     std::string utf8;   // the same character in UTF-8; U+FFFD for a byte that is none
@@ -196,6 +198,7 @@ TEST_F(PasswordsTest, EachCharacterOfTheInclusionSetIsOneWholeEntry) {
 
 // A set handed over in another code page is taken in the password's page first.
 TEST_F(PasswordsTest, AnInclusionSetInAnotherPageIsTakenInThePasswordsPage) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   code_page_.emplace(1252);
   Seed(5);
   const ByteString pwd =

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "buildinfo/BuildInfo.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TestPaths.h"
 
@@ -145,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(VersionReader, DeliversTextsInTheAnsiCodePage) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   for (CodePage page : {28591, 1252}) {
     SCOPED_TRACE(page);
     FakePlatform platform;

@@ -37,6 +37,13 @@ struct ChildResult {
   std::string err;
 };
 
+// What starts a program built for the processor these tests run on, put before its path in a
+// command that another program (a shell, prlimit) runs: empty where the system starts it
+// itself, the emulator and its options under user-mode emulation (the test's environment
+// names the emulator in KEYLOOM_TEST_EMULATOR, the processor model in QEMU_CPU). RunChild
+// puts it there itself. POSIX only.
+std::vector<std::string> EmulatorCommand();
+
 // Starts `program` with `args` (byte strings, handed over unchanged) and waits for it to end.
 // Fails the calling test when the child cannot be started or outlives its time limit.
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/ChildProcess.h"
@@ -82,7 +85,39 @@ struct ChildPipe {
   }
 };
 
+// The byte order and machine of an ELF file (e_ident[EI_DATA] and e_machine); empty for any
+// other file.
+std::string ElfMachine(const std::string& path) {
+  char header[20] = {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(header, sizeof header) || header[0] != 0x7F ||
+      std::string(header + 1, 3) != "ELF") {
+    return "";
+  }
+  return std::string(header + 5, 1) + std::string(header + 18, 2);
+}
+
+// A program of the machine this test program was built for, which under emulation the system
+// cannot start by itself (a program of the real machine, such as /bin/sh, it can).
+bool NeedsEmulator(const std::string& program) {
+  static const std::string own = ElfMachine("/proc/self/exe");
+  return !own.empty() && ElfMachine(program) == own;
+}
+
 }  // namespace
+
+std::vector<std::string> EmulatorCommand() {
+  std::vector<std::string> command;
+  const char* const emulator = std::getenv("KEYLOOM_TEST_EMULATOR");
+  if (emulator == nullptr) return command;
+  std::istringstream words(emulator);
+  for (std::string word; words >> word;) command.push_back(word);
+  const char* const cpu = std::getenv("QEMU_CPU");
+  if (!command.empty() && cpu != nullptr && *cpu != '\0') {
+    command.insert(command.begin() + 1, {"-cpu", cpu});
+  }
+  return command;
+}
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const ChildOptions& options) {
@@ -115,8 +150,11 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     err.HandTo(actions, STDERR_FILENO);
   }
 
+  std::vector<std::string> command =
+      NeedsEmulator(program) ? EmulatorCommand() : std::vector<std::string>{};
+  command.push_back(program);
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
@@ -124,7 +162,7 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   envp.push_back(nullptr);
 
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   for (int end : {out.write, err.write}) {
     if (end >= 0) ::close(end);

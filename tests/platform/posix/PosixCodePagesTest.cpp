@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/platform/posix/RefusingOpener.h"
+#include "tests/support/Emulation.h"
 #include "tests/support/FakePlatform.h"
 
 namespace keyloom {
@@ -22,6 +23,7 @@ namespace {
 using Pieces = std::vector<std::string_view>;
 
 TEST(PosixCodePages, SplitsTheSetsOfTheLocalesIntoWholeCharacters) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     const char* charset;
     std::string bytes;
@@ -59,6 +61,7 @@ TEST(PosixCodePages, NamesASetAsTheCLibraryComparesSetNames) {
 // name gives it (`locale -a`: ja_JP.eucjp, ru_RU.koi8r, en_US.iso885915), goes to the
 // conversion of that set and no other, and the C library opens that conversion.
 TEST(PosixCodePages, TakesEachSetOfALocaleToItsOwnConversion) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   struct Case {
     const char* langinfo;  // as nl_langinfo(CODESET) spells it
     const char* in_name;   // as a locale's name may spell it
@@ -129,6 +132,7 @@ TEST(PosixCodePages, TakesEachSetOfALocaleToItsOwnConversion) {
 // zh_CN and zh_SG have GB2312 (EUC-CN), which is not GBK: a GBK pair beyond GB2312 is two
 // characters here, the first not one of the set.
 TEST(PosixCodePages, DecodesGb2312AsItself) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
   PosixCodePages pages;
   const CodePage page = pages.PageOfCharset("GB2312");
   EXPECT_EQ(pages.SplitCharacters("\x81\x40\xB0\xA1\x80", page),

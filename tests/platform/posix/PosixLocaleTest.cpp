@@ -1,6 +1,7 @@
 // The locale settings of the POSIX platform: which locale the environment names, which names
 // settle the character set without loading anything, and the month names a locale gives.
 #include "platform/posix/PosixLocale.h"
+#include "tests/support/Emulation.h"
 
 #include <locale.h>
 
@@ -137,6 +138,7 @@ bool Installed(const char* locale) {
 // conversion cannot be opened, its text is written by the rule for that and never as UTF-8.
 // Needs the locales of Debian's locales-all.
 TEST(ConsoleCodePages, FollowTheSetALocaleAsksForEvenWithoutItsConversion) {
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   struct Case {
     const char* locale;
     const char* conversion;  // nullptr: UTF-8
@@ -176,6 +178,7 @@ TEST(ConsoleCodePages, FollowTheSetALocaleAsksForEvenWithoutItsConversion) {
 
 // Needs the locales of Debian's locales-all.
 TEST(LocaleMonthNames, ComeFromTheLocaleInItsOwnCharacterSet) {
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   for (const char* needed : {"fr_FR.UTF-8", "fr_FR.ISO-8859-1"}) {
     ASSERT_TRUE(Installed(needed))
         << "locale " << needed << " is not installed (Debian: locales-all)";
