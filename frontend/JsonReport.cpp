@@ -1,7 +1,5 @@
 #include "frontend/JsonReport.h"
 
-#include <algorithm>
-
 #include "bytestring/Utf8.h"
 
 namespace keyloom {
@@ -21,10 +19,9 @@ std::string JsonString(const ByteString& text) {
   // opened for it, so a set whose conversion is unavailable gives no notice for ASCII output.
   // UTF-16 units are what \u escapes name, so a character beyond the BMP arrives as its pair.
   const std::string_view bytes = text.View();
-  const bool seven_bit =
-      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
-  const std::u16string units = seven_bit ? std::u16string(bytes.begin(), bytes.end())
-                                         : Utf8ToUtf16(text.ConvertedTo(kUtf8CodePage).View());
+  const std::u16string units = IsSevenBit(bytes)
+                                   ? std::u16string(bytes.begin(), bytes.end())
+                                   : Utf8ToUtf16(text.ConvertedTo(kUtf8CodePage).View());
   std::string json = "\"";
   json.reserve(units.size() + 2);
   for (const char16_t unit : units) {
