@@ -42,6 +42,13 @@ ByteString LowerAscii(ByteString text) {
   return ByteString(std::move(bytes), text.Tag());
 }
 
+bool IsSevenBit(std::string_view bytes) {
+  for (char c : bytes) {
+    if ((c & 0x80) != 0) return false;
+  }
+  return true;
+}
+
 bool SameTextAscii(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

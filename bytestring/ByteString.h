@@ -53,6 +53,9 @@ ByteString LowerAscii(ByteString text);
 bool SameTextAscii(std::string_view a, std::string_view b);
 ByteString ReplaceAllAsciiNoCase(const ByteString& text, std::string_view what,
                                  std::string_view with);
+// True when every byte is below 128: such text reads alike in every code page and is its own
+// UTF-8 form.
+bool IsSevenBit(std::string_view bytes);
 // Decimal form of a number, no blanks or leading zeros.
 ByteString DecimalText(long long value);
 

@@ -1,6 +1,5 @@
 #include "digest/Converters.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "bytestring/CodePage.h"
@@ -80,8 +79,7 @@ THashBytes TextToBytes(const ByteString& text, const TextEncoding* encoding) {
   // 7-bit text reads alike in every code page and is its own UTF-8 form, so the round trip
   // through UTF-16 can be skipped; every generated password and hash text is of that kind.
   const std::string_view bytes = text.View();
-  if (encoding == Utf8Encoding() &&
-      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+  if (encoding == Utf8Encoding() && IsSevenBit(bytes)) {
     return THashBytes(bytes.begin(), bytes.end());
   }
   return encoding->GetBytes(text.ToUtf16());

@@ -15,8 +15,13 @@ void AppendUnitEscape(std::string& json, char16_t unit) {
 }  // namespace
 
 std::string JsonString(const ByteString& text) {
+  // 7-bit text is its own UTF-8 form in every code page, as the hash takes it: no conversion is
+  // opened for it, so a set whose conversion is unavailable gives no notice for ASCII output.
   // UTF-16 units are what \u escapes name, so a character beyond the BMP arrives as its pair.
-  const std::u16string units = Utf8ToUtf16(text.ConvertedTo(kUtf8CodePage).View());
+  const std::string_view bytes = text.View();
+  const std::u16string units = IsSevenBit(bytes)
+                                   ? std::u16string(bytes.begin(), bytes.end())
+                                   : Utf8ToUtf16(text.ConvertedTo(kUtf8CodePage).View());
   std::string json = "\"";
   json.reserve(units.size() + 2);
   for (const char16_t unit : units) {

@@ -438,6 +438,33 @@ TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
   }
 }
 
+// JSON output is ASCII whatever the set: with the conversion modules hidden, a run of ASCII
+// texts under -j opens no conversion and so says nothing about one on standard error.
+TEST(PosixProgram, JsonOfAsciiTextsNeedsNoConversion) {
+  const std::string unshare = "/usr/bin/unshare";
+  if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
+  const std::vector<std::string> folders = ConversionModuleFolders();
+  if (folders.empty()) GTEST_SKIP() << "no folder of conversion modules found under /usr/lib";
+  if (!LocaleInstalled("de_DE")) FAIL() << "locale de_DE is not installed (Debian: locales-all)";
+  const fs::path empty =
+      fs::temp_directory_path() / ("keyloom_json_no_gconv_" + std::to_string(::getpid()));
+  fs::create_directories(empty);
+  std::string script = "set -e\n";
+  for (const std::string& folder : folders) {
+    script += "mount --bind " + Quoted(empty.string()) + " " + Quoted(folder) + "\n";
+  }
+  script += "for l in de_DE ja_JP.eucjp; do LC_ALL=$l " + Quoted(KeyloomBinaryPath()) +
+            " 20 -j -v -w; done\n";
+  const ChildResult run =
+      RunChild(unshare, {"-m", "/bin/sh", "-c", script}, {.environment = {"PATH=/usr/bin:/bin"}});
+  fs::remove_all(empty);
+  if (run.exit_code != 0 && run.out.empty())
+    GTEST_SKIP() << "no mount namespace here (needs CAP_SYS_ADMIN): " << run.err;
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("{\"length\":20,", 0), 0u) << run.out;
+}
+
 // With the C library's conversion modules out of reach (too few file descriptors to load
 // them), text beyond ASCII goes out as "?", ASCII as it is, and one line says so.
 TEST(PosixProgram, AnUnavailableConversionLosesNoAscii) {
