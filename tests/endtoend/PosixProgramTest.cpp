@@ -441,6 +441,8 @@ TEST(PosixProgram, HiddenConversionModulesGiveTheNoticeForEveryLocale) {
 // JSON output is ASCII whatever the set: with the conversion modules hidden, a run of ASCII
 // texts under -j opens no conversion and so says nothing about one on standard error.
 TEST(PosixProgram, JsonOfAsciiTextsNeedsNoConversion) {
+  KEYLOOM_SKIP_WITHOUT_CONVERSION();
+  KEYLOOM_SKIP_WITHOUT_LOCALES();
   const std::string unshare = "/usr/bin/unshare";
   if (::access(unshare.c_str(), X_OK) != 0) GTEST_SKIP() << "needs unshare (util-linux)";
   const std::vector<std::string> folders = ConversionModuleFolders();
@@ -453,8 +455,8 @@ TEST(PosixProgram, JsonOfAsciiTextsNeedsNoConversion) {
   for (const std::string& folder : folders) {
     script += "mount --bind " + Quoted(empty.string()) + " " + Quoted(folder) + "\n";
   }
-  script += "for l in de_DE ja_JP.eucjp; do LC_ALL=$l " + Quoted(KeyloomBinaryPath()) +
-            " 20 -j -v -w; done\n";
+  script +=
+      "for l in de_DE ja_JP.eucjp; do LC_ALL=$l " + QuotedProgramCommand() + " 20 -j -v -w; done\n";
   const ChildResult run =
       RunChild(unshare, {"-m", "/bin/sh", "-c", script}, {.environment = {"PATH=/usr/bin:/bin"}});
   fs::remove_all(empty);
